@@ -1,0 +1,102 @@
+#include "crc16.h"
+#include "portnaming.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crcCheckValue();
+    void crcContinues();
+    void portNames_data();
+    void portNames();
+    void virtualPortAnnouncement();
+};
+
+void TestCommon::crcCheckValue()
+{
+    QCOMPARE(crc16Xmodem("123456789", 9), quint16(0x31C3));
+    QCOMPARE(crc16Xmodem("", 0), quint16(0));
+}
+
+void TestCommon::crcContinues()
+{
+    const QByteArray data("123456789");
+    const quint16 head = crc16Xmodem(data.constData(), 4);
+    QCOMPARE(crc16Xmodem(data.constData() + 4, 5, head), quint16(0x31C3));
+}
+
+void TestCommon::portNames_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("bootloader");
+    QTest::addColumn<int>("number");
+
+    const QString p = QStringLiteral("\\\\.\\");
+    QTest::newRow("COM1") << true << "COM1" << "COM1" << p + "COM1" << 1;
+    QTest::newRow("COM9") << true << "COM9" << "COM9" << p + "COM9" << 9;
+    QTest::newRow("COM10") << true << "COM10" << p + "COM10" << p + "COM10" << 10;
+    QTest::newRow("COM256") << true << "COM256" << p + "COM256" << p + "COM256" << 256;
+    QTest::newRow("lower case") << true << "com3" << "" << "" << 0;
+    QTest::newRow("LPT1") << true << "LPT1" << "" << "" << 0;
+    QTest::newRow("no number") << true << "COM" << "" << "" << 0;
+    QTest::newRow("COM0") << true << "COM0" << "" << "" << 0;
+    QTest::newRow("trailing text") << true << "COM3 (USB)" << "" << "" << 0;
+    QTest::newRow("empty, windows") << true << "" << "" << "" << 0;
+    QTest::newRow("posix name on windows") << true << "ttyUSB0" << "" << "" << 0;
+
+    QTest::newRow("ttyUSB0") << false << "ttyUSB0" << "/dev/ttyUSB0" << "/dev/ttyUSB0" << 0;
+    QTest::newRow("ttyACM1") << false << "ttyACM1" << "/dev/ttyACM1" << "/dev/ttyACM1" << 1;
+    QTest::newRow("ttyS12") << false << "ttyS12" << "/dev/ttyS12" << "/dev/ttyS12" << 12;
+    QTest::newRow("pty path") << false << "/dev/pts/3" << "/dev/pts/3" << "/dev/pts/3" << 3;
+    QTest::newRow("symlink path") << false << "/tmp/gimbal" << "/tmp/gimbal" << "/tmp/gimbal" << 0;
+    QTest::newRow("COM on posix") << false << "COM3" << "" << "" << 0;
+    QTest::newRow("relative path") << false << "dev/ttyS0" << "" << "" << 0;
+    QTest::newRow("root only") << false << "/" << "" << "" << 0;
+    QTest::newRow("empty, posix") << false << "" << "" << "" << 0;
+}
+
+void TestCommon::portNames()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, name);
+    QFETCH(QString, link);
+    QFETCH(QString, bootloader);
+    QFETCH(int, number);
+    const auto rules = windows ? PortNaming::Rules::Windows : PortNaming::Rules::Posix;
+    QCOMPARE(PortNaming::isPortName(name, rules), !link.isEmpty());
+    QCOMPARE(PortNaming::linkDevicePath(name, rules), link);
+    QCOMPARE(PortNaming::bootloaderDevicePath(name, rules), bootloader);
+    QCOMPARE(PortNaming::portNumber(name, rules), number);
+}
+
+void TestCommon::virtualPortAnnouncement()
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+    QTemporaryDir devices;
+    const QString present = devices.path() + "/present";
+    QFile(present).open(QIODevice::WriteOnly);
+
+    const QString live = PortNaming::announceVirtualPort(present);
+    const QString stale = PortNaming::announceVirtualPort(devices.path() + "/gone");
+    QVERIFY(!live.isEmpty());
+    QVERIFY(!stale.isEmpty());
+
+    QCOMPARE(PortNaming::announcedVirtualPorts(), QStringList{present});
+    QVERIFY2(!QFile::exists(stale), "a port that is gone loses its announcement");
+
+    PortNaming::withdrawVirtualPort(live);
+    QVERIFY(PortNaming::announcedVirtualPorts().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "tst_common.moc"
