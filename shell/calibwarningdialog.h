@@ -1,0 +1,22 @@
+#ifndef CALIBWARNINGDIALOG_H
+#define CALIBWARNINGDIALOG_H
+
+#include <QDialog>
+
+namespace Ui {
+class CalibWarningDialog;
+}
+
+// Asks the user to confirm a sensor calibration: exec() returns Accepted only for Yes.
+class CalibWarningDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CalibWarningDialog(QWidget *parent = nullptr);
+    ~CalibWarningDialog() override;
+
+private:
+    Ui::CalibWarningDialog *ui;
+};
+
+#endif
