@@ -1,0 +1,22 @@
+#ifndef SETTINGSFILE_H
+#define SETTINGSFILE_H
+
+#include <QString>
+
+// Where both programs find sys.ini. The file lives beside the programs while that folder can be
+// written (a portable installation); when it cannot (for example an installation under a
+// system folder), it moves to the user's configuration folder under the maker's name. The main
+// program writes the file and the feedback client only reads it, so both must ask here to end
+// up with the same file.
+class SettingsFile
+{
+public:
+    // sys.ini for the running program.
+    static QString path();
+    // sys.ini for a program installed in programDir.
+    static QString pathFor(const QString &programDir);
+    // The folder used when the program's own folder cannot be written.
+    static QString userFolder();
+};
+
+#endif
