@@ -80,6 +80,13 @@ int PortNaming::portNumber(const QString &name, Rules rules)
     return rules == Rules::Windows ? windowsPortNumber(name) : trailingNumber(name);
 }
 
+bool PortNaming::isRestorable(const QString &savedName, Rules rules)
+{
+    if (rules == Rules::Windows)
+        return savedName.contains(QLatin1String("COM"));
+    return isPortName(savedName, rules);
+}
+
 QString PortNaming::announcementFolder()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -25,6 +25,9 @@ public:
     static QString bootloaderDevicePath(const QString &name, Rules rules);
     // The number the port's name ends in; 0 for a name that carries none or is no port name.
     static int portNumber(const QString &name, Rules rules);
+    // Whether a name saved in an earlier run is looked for in today's port list. Windows keeps
+    // its old test (any text holding "COM"); elsewhere it must be a port name.
+    static bool isRestorable(const QString &savedName, Rules rules);
 
     static bool isPortName(const QString &name) { return isPortName(name, nativeRules()); }
     static QString linkDevicePath(const QString &name) { return linkDevicePath(name, nativeRules()); }
@@ -33,6 +36,10 @@ public:
         return bootloaderDevicePath(name, nativeRules());
     }
     static int portNumber(const QString &name) { return portNumber(name, nativeRules()); }
+    static bool isRestorable(const QString &savedName)
+    {
+        return isRestorable(savedName, nativeRules());
+    }
 
     // Virtual ports (a pseudo-terminal opened by the simulated controller) never show up in the
     // system's port enumeration. A program that offers one announces it with a small file in the
