@@ -1,0 +1,415 @@
+#include "bootflasherlib.h"
+
+#include "bootframeparser.h"
+#include "bootprotocol.h"
+#include "crc16.h"
+#include "portnaming.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSerialPort>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+// How often a reply read looks at the stop flag; far below every reply time limit.
+constexpr int stopPollMs = 10;
+constexpr int writeTimeoutMs = 1000;
+constexpr int lineControlPauseMs = 20;
+
+} // namespace
+
+// How a command stage reacts to the replies it can receive. Replies 22, 23 and 26 always resend
+// the frame; any reply not listed ends the run as unexpected.
+struct BootFlasherLib::Stage
+{
+    quint8 success;
+    std::array<std::pair<quint8, qint32>, 4> errors;
+    // Whether resends are reported to the receiver (bad CRC and invalid reply only).
+    bool postResends;
+};
+
+UpgradeEvent::UpgradeEvent(const Values &values) : QEvent(Type), m_values(values) {}
+
+UpgradeEvent::~UpgradeEvent() = default;
+
+UpgradeEvent *UpgradeEvent::clone() const
+{
+    return new UpgradeEvent(*this);
+}
+
+BootFlasherLib::BootFlasherLib() = default;
+
+BootFlasherLib::~BootFlasherLib()
+{
+    stop();
+    waitForRunEnd();
+}
+
+BootFlasherLib *BootFlasherLib::createClass()
+{
+    return new BootFlasherLib;
+}
+
+void BootFlasherLib::destroyClass(BootFlasherLib *flasher)
+{
+    delete flasher;
+}
+
+void BootFlasherLib::init(QObject *receiver)
+{
+    if (isRunning())
+        return;
+    m_receiver = receiver;
+    m_portNumber = 0;
+    m_portName.clear();
+    m_filePath.clear();
+    m_stop = false;
+    m_serialPort = nullptr;
+    m_firmwareFile = nullptr;
+}
+
+void BootFlasherLib::start(int portNumber, const QString &filePath)
+{
+    startRun(QStringLiteral("COM%1").arg(portNumber), portNumber, filePath);
+}
+
+void BootFlasherLib::start(const QString &portName, const QString &filePath)
+{
+    startRun(portName, PortNaming::portNumber(portName), filePath);
+}
+
+void BootFlasherLib::startRun(const QString &portName, qint32 portNumber, const QString &filePath)
+{
+    // Two runs on one instance would share the port, the file and the event data.
+    if (isRunning())
+        return;
+    m_portName = portName;
+    m_portNumber = portNumber;
+    m_filePath = filePath;
+    m_stop = false;
+    m_run = QtConcurrent::run(QThreadPool::globalInstance(), &BootFlasherLib::threadFlashLoaderProc,
+                              this);
+}
+
+void BootFlasherLib::stop()
+{
+    m_stop = true;
+}
+
+bool BootFlasherLib::isRunning() const
+{
+    return m_run.isRunning();
+}
+
+void BootFlasherLib::waitForRunEnd()
+{
+    m_run.waitForFinished();
+}
+
+void BootFlasherLib::setCheckTimeout(quint64 ms)
+{
+    m_checkTimeout = ms;
+}
+
+void BootFlasherLib::setEraseFlashTimeout(quint64 ms)
+{
+    m_eraseFlashTimeout = ms;
+}
+
+void BootFlasherLib::setLoadDataTimeout(quint64 ms)
+{
+    m_loadDataTimeout = ms;
+}
+
+void BootFlasherLib::setAppHeadTimeout(quint64 ms)
+{
+    m_appHeadTimeout = ms;
+}
+
+void BootFlasherLib::setGoToAppTimeout(quint64 ms)
+{
+    m_goToAppTimeout = ms;
+}
+
+bool BootFlasherLib::threadFlashLoaderProc(BootFlasherLib *flasher)
+{
+    return flasher->threadFlashLoaderExit(flasher->run());
+}
+
+bool BootFlasherLib::threadFlashLoaderExit(bool result)
+{
+    delete m_serialPort;
+    m_serialPort = nullptr;
+    delete m_firmwareFile;
+    m_firmwareFile = nullptr;
+    post(UpgradeRunEnded);
+    return result;
+}
+
+bool BootFlasherLib::stopRequested() const
+{
+    return m_stop.load();
+}
+
+void BootFlasherLib::post(qint32 code)
+{
+    m_eventData.code = code;
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, new UpgradeEvent(m_eventData));
+}
+
+// Returns true when the run ended because of stop(), false for every other ending.
+bool BootFlasherLib::run()
+{
+    m_eventData.port = m_portNumber;
+    const QString devicePath = PortNaming::bootloaderDevicePath(m_portName);
+    m_serialPort = new QSerialPort;
+    m_serialPort->setPortName(devicePath);
+    m_serialPort->setBaudRate(QSerialPort::Baud115200);
+    m_serialPort->setDataBits(QSerialPort::Data8);
+    m_serialPort->setParity(QSerialPort::NoParity);
+    m_serialPort->setStopBits(QSerialPort::OneStop);
+    m_serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    if (devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
+        post(UpgradePortOpenFailed);
+        return false;
+    }
+    post(UpgradePortOpened);
+
+    // The pulse on the control lines wakes the bootloader. Virtual ports have no control lines;
+    // that is not an error.
+    m_serialPort->setRequestToSend(false);
+    m_serialPort->setDataTerminalReady(false);
+    QThread::msleep(lineControlPauseMs);
+    m_serialPort->setDataTerminalReady(true);
+    QThread::msleep(lineControlPauseMs);
+    m_serialPort->clearError();
+
+    m_firmwareFile = new QFile(m_filePath);
+    if (!m_firmwareFile->open(QIODevice::ReadOnly)) {
+        post(UpgradeFileOpenFailed);
+        return false;
+    }
+    const qint64 fileSize = m_firmwareFile->size();
+    const qint64 imageLength = fileSize - BootProtocol::HeaderWordSize;
+    // An empty image would have the device erase its application and then start nothing.
+    if (imageLength <= 0 || imageLength % 16 != 0 ||
+        imageLength > std::numeric_limits<qint32>::max()) {
+        post(UpgradeImageLengthError);
+        return false;
+    }
+    const QByteArray headerWord = m_firmwareFile->read(BootProtocol::HeaderWordSize);
+    if (headerWord.size() != BootProtocol::HeaderWordSize) {
+        post(UpgradeImageLengthError);
+        return false;
+    }
+    post(UpgradeFileOpened);
+    m_eventData.imageLength = qint32(imageLength);
+    m_eventData.headerWord = qint32(BootProtocol::readLittleEndian(headerWord.constData()));
+    post(UpgradeFileInfo);
+    post(UpgradeWaitingForBootloader);
+
+    static const Stage enterStage{BootProtocol::EnterAccepted, {}, false};
+    static const Stage checkStage{BootProtocol::CheckPassed,
+                                  {{{BootProtocol::CheckFailed, UpgradeFileDoesNotFit},
+                                    {BootProtocol::PacketLengthError, UpgradePacketLengthError},
+                                    {BootProtocol::PacketAddressError, UpgradePacketAddressError},
+                                    {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
+                                  false};
+    static const Stage eraseStage{BootProtocol::FlashErased,
+                                  {{{BootProtocol::EraseFailed, UpgradeEraseFailed},
+                                    {BootProtocol::ImageTooLarge, UpgradeImageTooLarge},
+                                    {BootProtocol::PacketLengthError, UpgradePacketLengthError},
+                                    {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
+                                  false};
+    static const Stage loadStage{BootProtocol::DataTaken,
+                                 {{{BootProtocol::PacketLengthError, UpgradePacketLengthError},
+                                   {BootProtocol::FlashProgramError, UpgradeFlashProgramError},
+                                   {BootProtocol::PacketAddressError, UpgradePacketAddressError},
+                                   {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
+                                 false};
+    static const Stage appHeadStage{BootProtocol::AppHeadWritten,
+                                    {{{BootProtocol::AppHeadError, UpgradeAppHeadError},
+                                      {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
+                                    false};
+    static const Stage goToAppStage{BootProtocol::AppStarting,
+                                    {{{BootProtocol::GoToAppError, UpgradeGoToAppError},
+                                      {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
+                                    true};
+
+    quint32 value = 0;
+    Outcome outcome = exchange(enterStage, BootProtocol::enterPayload(headerWord),
+                               BootProtocol::EnterTimeoutMs, &value);
+    if (outcome != Outcome::Accepted)
+        return outcome == Outcome::Stopped;
+    m_eventData.expectedVersion = qint32(BootProtocol::BootloaderVersion);
+    m_eventData.deviceVersion = qint32(value);
+    if (value != BootProtocol::BootloaderVersion) {
+        post(UpgradeVersionMismatch);
+        return false;
+    }
+    post(UpgradeVersionAccepted);
+    post(UpgradeCheckingFile);
+
+    const quint32 length = quint32(imageLength);
+    auto readBlock = [&](quint32 offset) {
+        m_firmwareFile->seek(BootProtocol::HeaderWordSize + offset);
+        return m_firmwareFile->read(qMin<qint64>(BootProtocol::BlockSize, length - offset));
+    };
+
+    outcome = exchange(checkStage, BootProtocol::blockPayload(BootProtocol::Check, 0, readBlock(0)),
+                       m_checkTimeout, &value);
+    if (outcome != Outcome::Accepted)
+        return outcome == Outcome::Stopped;
+    post(UpgradeFileFits);
+    post(UpgradeWaitingForErase);
+
+    outcome =
+        exchange(eraseStage, BootProtocol::eraseFlashPayload(length), m_eraseFlashTimeout, &value);
+    if (outcome != Outcome::Accepted)
+        return outcome == Outcome::Stopped;
+    post(UpgradeFlashErased);
+    post(UpgradeDownloadBegins);
+
+    for (quint32 offset = 0; offset < length;) {
+        if (stopRequested())
+            return true;
+        const QByteArray block = readBlock(offset);
+        // The file shrank under the run: what is left would not match what was erased.
+        if (block.size() != qMin<qint64>(BootProtocol::BlockSize, length - offset)) {
+            post(UpgradeImageLengthError);
+            return false;
+        }
+        // A reply 4 that does not move past the offset means the block was not taken.
+        outcome =
+            exchange(loadStage, BootProtocol::blockPayload(BootProtocol::LoadData, offset, block),
+                     m_loadDataTimeout, &value, qint64(offset) + 1);
+        if (outcome != Outcome::Accepted)
+            return outcome == Outcome::Stopped;
+        offset += quint32(block.size());
+        m_eventData.progress = qint32(quint64(offset) * 100 / length);
+        post(UpgradeProgress);
+    }
+    m_eventData.progress = 100;
+    post(UpgradeProgress);
+    post(UpgradeImageWritten);
+
+    outcome = exchange(appHeadStage, BootProtocol::commandPayload(BootProtocol::AppHead),
+                       m_appHeadTimeout, &value);
+    if (outcome != Outcome::Accepted)
+        return outcome == Outcome::Stopped;
+    post(UpgradeAppHeadWritten);
+
+    outcome = exchange(goToAppStage, BootProtocol::commandPayload(BootProtocol::GoToApp),
+                       m_goToAppTimeout, &value);
+    if (outcome != Outcome::Accepted)
+        return outcome == Outcome::Stopped;
+    post(UpgradeAppStarting);
+    return false;
+}
+
+// Sends the command until a reply ends the stage. `minimumValue`, where given, is the least
+// reply value that counts as success; a smaller one resends the frame.
+BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByteArray &payload,
+                                                 quint64 timeoutMs, quint32 *value,
+                                                 qint64 minimumValue)
+{
+    for (;;) {
+        if (stopRequested())
+            return Outcome::Stopped;
+        threadFlashLoaderSendData(reinterpret_cast<const quint8 *>(payload.constData()),
+                                  quint8(payload.size()));
+        const quint8 reply = threadFlashLoaderGetStatus(timeoutMs, value);
+        if (reply == stage.success) {
+            if (minimumValue < 0 || qint64(*value) >= minimumValue)
+                return Outcome::Accepted;
+            continue;
+        }
+        switch (reply) {
+        case BootProtocol::DeviceCrcError:
+        case BootProtocol::ReplyInvalid:
+            m_eventData.code =
+                reply == BootProtocol::DeviceCrcError ? UpgradeDeviceCrcError : UpgradeReplyInvalid;
+            if (stage.postResends)
+                post(m_eventData.code);
+            continue;
+        case BootProtocol::ReplyTimeout:
+            m_eventData.code = UpgradeReplyTimeout;
+            continue;
+        default:
+            break;
+        }
+        const auto error =
+            std::find_if(stage.errors.begin(), stage.errors.end(),
+                         [reply](const auto &entry) { return entry.first == reply; });
+        post(reply != 0 && error != stage.errors.end() ? error->second : UpgradeUnexpectedReply);
+        return Outcome::Failed;
+    }
+}
+
+quint16 BootFlasherLib::calculateCrc16(const quint8 *data, quint32 size)
+{
+    return crc16Xmodem(data, size);
+}
+
+bool BootFlasherLib::recvDataProc(qint32 size, const quint8 *source, quint8 *destination)
+{
+    if (size <= 0)
+        return false;
+    BootFrameParser parser;
+    bool valid = false;
+    for (qint32 i = 0; i < size; ++i) {
+        if (parser.feed(source[i]) && parser.isValid())
+            valid = true;
+    }
+    std::copy_n(parser.stored(), parser.storedCount(), destination);
+    return valid;
+}
+
+bool BootFlasherLib::threadFlashLoaderSendData(const quint8 *payload, quint8 size)
+{
+    if (m_serialPort && m_serialPort->isOpen()) {
+        m_serialPort->write(BootProtocol::frame(payload, size));
+        // In blocking use nothing but this wait moves the bytes out to the device.
+        if (!m_serialPort->waitForBytesWritten(writeTimeoutMs))
+            m_serialPort->clearError();
+    }
+    return true;
+}
+
+quint8 BootFlasherLib::threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value)
+{
+    if (!m_serialPort || !m_serialPort->isOpen())
+        return BootProtocol::ReplyTimeout;
+    const QDeadlineTimer deadline(qint64(qMin<quint64>(timeoutMs, quint64(INT32_MAX))));
+    QByteArray bytes;
+    while (bytes.size() < BootProtocol::ReplySize) {
+        if (m_serialPort->bytesAvailable() > 0) {
+            bytes += m_serialPort->read(BootProtocol::ReplySize - bytes.size());
+            continue;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0 || stopRequested())
+            return BootProtocol::ReplyTimeout;
+        const int slice = int(qMin<qint64>(left, stopPollMs));
+        if (!m_serialPort->waitForReadyRead(slice)) {
+            // A port that fails (device unplugged) behaves like a silent device: the time limit
+            // runs out and the command is resent, without spinning on the error.
+            if (m_serialPort->error() != QSerialPort::TimeoutError)
+                QThread::msleep(slice);
+            m_serialPort->clearError();
+        }
+    }
+    quint8 code = 0;
+    if (!BootProtocol::decodeReply(bytes, &code, value))
+        return BootProtocol::ReplyInvalid;
+    return code;
+}

@@ -1,0 +1,176 @@
+#ifndef BOOTFLASHERLIB_H
+#define BOOTFLASHERLIB_H
+
+#include <QEvent>
+#include <QFuture>
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+
+#if defined(BOOTFLASHER_LIBRARY)
+#define BOOTFLASHER_EXPORT Q_DECL_EXPORT
+#else
+#define BOOTFLASHER_EXPORT Q_DECL_IMPORT
+#endif
+
+class QFile;
+class QObject;
+class QSerialPort;
+
+// Status codes an upgrade run reports through UpgradeEvent::code().
+enum UpgradeStatus : qint32 {
+    UpgradeRunEnded = 1,        // always the last event of a run
+    UpgradeUnexpectedReply = 2, // run ended
+    UpgradePortOpened = 3,      // port() is valid
+    UpgradePortOpenFailed = 4,  // port() is valid; run ended
+    UpgradeWaitingForBootloader = 5,
+    UpgradeVersionAccepted = 6,   // expectedVersion() and deviceVersion() are valid
+    UpgradeVersionMismatch = 7,   // expectedVersion() and deviceVersion() are valid; run ended
+    UpgradeDeviceCrcError = 8,    // frame resent; posted only in the Go to app stage
+    UpgradeReplyInvalid = 9,      // frame resent; posted only in the Go to app stage
+    UpgradeReplyTimeout = 10,     // frame resent; never posted
+    UpgradeProgress = 11,         // progress() is valid (0..100)
+    UpgradeImageLengthError = 12, // empty image or length not a multiple of 16; run ended
+    UpgradeFileOpened = 13,
+    UpgradeFileOpenFailed = 14, // run ended
+    UpgradeFileInfo = 15,       // imageLength() and headerWord() are valid
+    UpgradeWaitingForErase = 16,
+    UpgradeFlashErased = 17,
+    UpgradeEraseFailed = 18,       // run ended
+    UpgradeImageTooLarge = 19,     // run ended
+    UpgradePacketLengthError = 20, // run ended
+    UpgradeDownloadBegins = 21,
+    UpgradeImageWritten = 22,
+    UpgradePacketAddressError = 23, // run ended
+    UpgradeFlashProgramError = 24,  // run ended
+    UpgradeAppHeadWritten = 25,
+    UpgradeAppHeadError = 26, // run ended
+    UpgradeAppStarting = 27,  // run ended successfully
+    UpgradeGoToAppError = 28, // run ended
+    UpgradeCheckingFile = 29,
+    UpgradeFileFits = 30,
+    UpgradeFileDoesNotFit = 31,  // run ended
+    UpgradeWrongDeviceState = 32 // run ended
+};
+
+// What a run posts to its receiver for every step. Each event is a snapshot of the run's event
+// data: a value keeps what it was last given until it is set again.
+class BOOTFLASHER_EXPORT UpgradeEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type Type = QEvent::Type(1000);
+
+    struct Values
+    {
+        qint32 code = 0;
+        qint32 port = 0;
+        qint32 expectedVersion = 0;
+        qint32 deviceVersion = 0;
+        qint32 imageLength = 0;
+        qint32 headerWord = 0;
+        qint32 progress = 0;
+    };
+
+    explicit UpgradeEvent(const Values &values);
+    ~UpgradeEvent() override;
+
+    qint32 code() const { return m_values.code; }
+    qint32 port() const { return m_values.port; }
+    qint32 expectedVersion() const { return m_values.expectedVersion; }
+    qint32 deviceVersion() const { return m_values.deviceVersion; }
+    qint32 imageLength() const { return m_values.imageLength; }
+    qint32 headerWord() const { return m_values.headerWord; }
+    qint32 progress() const { return m_values.progress; }
+    const Values &values() const { return m_values; }
+
+    UpgradeEvent *clone() const override;
+
+private:
+    Values m_values;
+};
+
+// Writes a firmware file ("*.syaf2": a 4-byte header word, then the image) into the controller
+// through its serial bootloader. A run executes on Qt's global thread pool and reports each step
+// by posting an UpgradeEvent to the receiver; the last event of every run has code 1.
+//
+// Owner's sequence: createClass(), then for each upgrade init(receiver) and start(...); stop()
+// cancels a run; destroyClass() at the end. The port and the file belong to the worker thread
+// for the whole run: stop() only raises a flag, and the worker ends the run within one reply
+// time limit.
+class BOOTFLASHER_EXPORT BootFlasherLib
+{
+public:
+    BootFlasherLib();
+    // Stops a run that is still going and waits for it to end.
+    ~BootFlasherLib();
+
+    static BootFlasherLib *createClass();
+    static void destroyClass(BootFlasherLib *flasher);
+
+    // Ignored while a run is active.
+    void init(QObject *receiver);
+    // Opens "COM<portNumber>" through the bootloader's device path (Windows port numbering).
+    void start(int portNumber, const QString &filePath);
+    // Opens any port name the port-naming rules of this system accept (COM3, ttyUSB0,
+    // /dev/pts/3); events carry the number the name ends in, 0 where it has none.
+    void start(const QString &portName, const QString &filePath);
+    void stop();
+    // True from start() until the run has posted its last event and returned.
+    bool isRunning() const;
+
+    // Reply time limits in milliseconds.
+    void setCheckTimeout(quint64 ms);
+    void setEraseFlashTimeout(quint64 ms);
+    void setLoadDataTimeout(quint64 ms);
+    void setAppHeadTimeout(quint64 ms);
+    void setGoToAppTimeout(quint64 ms);
+
+    // The body of a run; true when it ended because of stop().
+    static bool threadFlashLoaderProc(BootFlasherLib *flasher);
+    bool threadFlashLoaderExit(bool result);
+
+    static quint16 calculateCrc16(const quint8 *data, quint32 size);
+    // Scans `size` source bytes for bootloader frames; true when at least one complete frame had
+    // a valid checksum. `destination` (room for 257 bytes) receives the payload and checksum
+    // bytes of the last frame parsed.
+    static bool recvDataProc(qint32 size, const quint8 *source, quint8 *destination);
+    // Sends one command frame carrying `payload`.
+    bool threadFlashLoaderSendData(const quint8 *payload, quint8 size);
+    // Reads one 11-byte reply within `timeoutMs`. Returns the reply code, or 26 when no complete
+    // reply came in time, or 23 when the bytes read are not one valid reply frame; `value`
+    // receives the reply value of a valid reply.
+    quint8 threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value);
+
+private:
+    Q_DISABLE_COPY(BootFlasherLib)
+
+    enum class Outcome { Accepted, Stopped, Failed };
+    struct Stage;
+
+    void startRun(const QString &portName, qint32 portNumber, const QString &filePath);
+    bool run();
+    Outcome exchange(const Stage &stage, const QByteArray &payload, quint64 timeoutMs,
+                     quint32 *value, qint64 minimumValue = -1);
+    void post(qint32 code);
+    bool stopRequested() const;
+    void waitForRunEnd();
+
+    QObject *m_receiver = nullptr;
+    qint32 m_portNumber = 0;
+    QString m_portName;
+    QString m_filePath;
+    std::atomic<bool> m_stop{false};
+    // Created, used and destroyed by the worker thread only.
+    QSerialPort *m_serialPort = nullptr;
+    QFile *m_firmwareFile = nullptr;
+    UpgradeEvent::Values m_eventData;
+    std::atomic<quint64> m_checkTimeout{100};
+    std::atomic<quint64> m_eraseFlashTimeout{100};
+    std::atomic<quint64> m_loadDataTimeout{100};
+    std::atomic<quint64> m_appHeadTimeout{50};
+    std::atomic<quint64> m_goToAppTimeout{50};
+    QFuture<bool> m_run;
+};
+
+#endif
