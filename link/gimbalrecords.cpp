@@ -1,0 +1,5 @@
+#include "gimbalrecords.h"
+
+GimbalParam gimbalParam = {};
+ExtParam extParam = {};
+GimbalTelemetry gimbalTelemetry = {};

@@ -1,0 +1,37 @@
+#ifndef SIMPROCESS_H
+#define SIMPROCESS_H
+
+#include <QProcess>
+#include <QStringList>
+
+// Runs gimbal-sim for as long as the object lives. The constructor starts it with the given
+// arguments and waits for the device path it prints; portPath() is empty when that failed.
+// Every further line the simulator prints on standard output is collected in lines().
+class SimProcess
+{
+public:
+    explicit SimProcess(const QStringList &arguments = {}, int startTimeoutMs = 20000);
+    ~SimProcess();
+    SimProcess(const SimProcess &) = delete;
+    SimProcess &operator=(const SimProcess &) = delete;
+
+    QString portPath() const { return m_portPath; }
+    // Lines after the device path, in order; refreshed whenever the event loop runs.
+    QStringList lines() const { return m_lines; }
+    void clearLines() { m_lines.clear(); }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it had to be killed.
+    int stop(int timeoutMs = 10000);
+
+    static QString programPath();
+
+private:
+    void collect();
+
+    QProcess m_process;
+    QByteArray m_pending;
+    QString m_portPath;
+    QStringList m_lines;
+};
+
+#endif

@@ -1,0 +1,65 @@
+#ifndef SIMPORT_H
+#define SIMPORT_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <csignal>
+#include <deque>
+#include <functional>
+
+// The simulator's end of the serial line: a pseudo-terminal it creates or a serial device it
+// opens, served by one thread with poll(). With line timing on, bytes move no faster than a
+// 115,200-baud 8N1 line carries them (ten bit times a byte), in both directions.
+class SimPort
+{
+public:
+    // Gets the bytes from the PC as the line delivers them; returns the bytes to send back.
+    using Handler = std::function<QByteArray(const QByteArray &fromPc)>;
+
+    SimPort() = default;
+    ~SimPort();
+    SimPort(const SimPort &) = delete;
+    SimPort &operator=(const SimPort &) = delete;
+
+    bool openPseudoTerminal();
+    bool openDevice(const QString &path);
+    // The device the PC opens (the pseudo-terminal's slave side) or the device given.
+    QString path() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+    void setLineTiming(bool on);
+
+    // Serves the line until `stop` turns non-zero or the device goes away (then returns false).
+    // The signals that set `stop` must be blocked by the caller; they are let through only while
+    // waiting, with `waitMask` as the signal mask, so none is missed between check and wait.
+    bool run(const Handler &handler, const volatile std::sig_atomic_t &stop,
+             const sigset_t &waitMask);
+
+private:
+    struct TimedByte
+    {
+        char byte;
+        qint64 due; // monotonic nanoseconds
+    };
+
+    bool configureLine(int fd);
+    bool receive(qint64 now);
+    void deliverInput(qint64 now, const Handler &handler);
+    void queueOutput(const QByteArray &bytes, qint64 now);
+    void flushOutput(qint64 now);
+    qint64 nextDue() const;
+
+    int m_fd = -1;
+    int m_slaveFd = -1;
+    QString m_path;
+    QString m_error;
+    bool m_lineTiming = false;
+    bool m_reportedDrop = false;
+    std::deque<TimedByte> m_input;
+    std::deque<TimedByte> m_output;
+    qint64 m_inputLineFree = 0;
+    qint64 m_outputLineFree = 0;
+};
+
+#endif
