@@ -1,11 +1,149 @@
 #include "toolsettingpage.h"
+#include "ui_toolsettingpage.h"
 
-ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), commrt(commrt)
+#include "calibwarningdialog.h"
+#include "commrt.h"
+#include "helpfolder.h"
+#include "parameterfile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace {
+
+QString oneDecimal(float value)
 {
-    Q_UNUSED(language);
+    return QString::number(value, 'f', 1);
 }
 
-ToolSettingPage::~ToolSettingPage() = default;
+float magnitude(const float v[3])
+{
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
 
-void ToolSettingPage::updateTelemetryInfo() {}
+} // namespace
+
+ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 language)
+    : QWidget(parent), ui(new Ui::ToolSettingPage), commrt(commrt)
+{
+    ui->setupUi(this);
+    ui->webView->setStyleSheet(QStringLiteral("background-color:transparent"));
+    ui->webView->document()->setDefaultFont(QFont(QStringLiteral("Arial")));
+    ui->webView->setSource(HelpFolder::url(language).resolved(QUrl(QStringLiteral("tools.html"))));
+
+    connect(ui->pushButtonExportParameters, &QPushButton::clicked, this,
+            &ToolSettingPage::onExportParameters);
+    connect(ui->pushButtonImportParameters, &QPushButton::clicked, this,
+            &ToolSettingPage::onImprotParameters);
+    connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
+            &ToolSettingPage::onCalibSensor);
+    connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
+}
+
+ToolSettingPage::~ToolSettingPage()
+{
+    delete ui;
+}
+
+void ToolSettingPage::updateTelemetryInfo()
+{
+    // Without a link the fields keep the last values the controller reported.
+    if (!commrt->isConnected())
+        return;
+    const GimbalTelemetry &t = gimbalTelemetry;
+    ui->lineEditGyroX->setText(oneDecimal(t.gyro[0]));
+    ui->lineEditGyroY->setText(oneDecimal(t.gyro[1]));
+    ui->lineEditGyroZ->setText(oneDecimal(t.gyro[2]));
+    ui->lineEditAccX->setText(oneDecimal(t.acc[0]));
+    ui->lineEditAccY->setText(oneDecimal(t.acc[1]));
+    ui->lineEditAccZ->setText(oneDecimal(t.acc[2]));
+    ui->lineEditGyroMod->setText(oneDecimal(magnitude(t.gyro)));
+    ui->lineEditAccMod->setText(oneDecimal(magnitude(t.acc)));
+    ui->lineEditPitch->setText(oneDecimal(t.pitch));
+    ui->lineEditRoll->setText(oneDecimal(t.roll));
+    ui->lineEditHeading->setText(oneDecimal(t.heading));
+}
+
+void ToolSettingPage::onExportParameters()
+{
+    const QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Save Config File"),
+                                                          QString(), tr("ConfigFile(*.conf)"));
+    if (!fileName.isEmpty())
+        exportParameters(fileName);
+}
+
+void ToolSettingPage::onImprotParameters()
+{
+    const QString fileName = QFileDialog::getOpenFileName(nullptr, tr("Open Config File"),
+                                                          QString(), tr("ConfigFile(*.conf)"));
+    if (!fileName.isEmpty())
+        importParameters(fileName);
+}
+
+bool ToolSettingPage::exportParameters(const QString &fileName)
+{
+    const QString target = ParameterFile::withSuffix(fileName);
+    const ParameterFile::Result result = ParameterFile::write(target, gimbalParam);
+    if (result.status == ParameterFile::Ok)
+        return true;
+    showNotice(tr("The parameters could not be saved to %1: %2")
+                   .arg(QDir::toNativeSeparators(target), result.reason));
+    return false;
+}
+
+bool ToolSettingPage::importParameters(const QString &fileName)
+{
+    const ParameterFile::Result result = ParameterFile::read(fileName, &gimbalParam);
+    const QString file = QDir::toNativeSeparators(fileName);
+    QString problem;
+    switch (result.status) {
+    case ParameterFile::Ok:
+        emit configurationLoaded();
+        return true;
+    case ParameterFile::CannotRead:
+        problem = tr("The parameter file %1 cannot be read: %2").arg(file, result.reason);
+        break;
+    case ParameterFile::NotIniText:
+        problem = tr("The file %1 is not a parameter file.").arg(file);
+        break;
+    case ParameterFile::MissingKey:
+        problem = tr("The parameter file %1 lacks the key %2.").arg(file, result.key);
+        break;
+    case ParameterFile::BadValue:
+        problem = tr("In the parameter file %1 the key %2 holds \"%3\", which is not a whole "
+                     "number from %4 to %5.")
+                      .arg(file, result.key, result.value)
+                      .arg(result.minimum)
+                      .arg(result.maximum);
+        break;
+    case ParameterFile::CannotWrite:
+        break;
+    }
+    showNotice(problem + QLatin1Char('\n') + tr("No parameter was changed."));
+    return false;
+}
+
+void ToolSettingPage::onCalibSensor()
+{
+    CalibWarningDialog dialog;
+    if (dialog.exec() == QDialog::Accepted && commrt->isConnected()) {
+        commrt->setAction(CalibSensors);
+        emit noticeStatusChanged(tr("Calibrate Sensor Now..."));
+    }
+}
+
+void ToolSettingPage::onCalibAngle()
+{
+    if (!commrt->isConnected())
+        return;
+    commrt->setAction(CalibAngles);
+    emit noticeStatusChanged(tr("Calibrate Gimbal Angles Now..."));
+}
+
+void ToolSettingPage::showNotice(const QString &text)
+{
+    QMessageBox::warning(nullptr, tr("Notice"), text);
+}

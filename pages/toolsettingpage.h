@@ -5,7 +5,12 @@
 
 class Commrt;
 
-// Live sensor values, parameter file export and import, and the calibrations.
+namespace Ui {
+class ToolSettingPage;
+}
+
+// Live sensor values, saving and loading the whole parameter block as a file, and the two
+// calibrations.
 class ToolSettingPage : public QWidget
 {
     Q_OBJECT
@@ -13,14 +18,29 @@ public:
     ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 language);
     ~ToolSettingPage() override;
 
+    // What the export and import buttons do once the user has chosen a file. A failure is shown
+    // in a "Notice" box and reported by false; a refused import leaves the block untouched.
+    bool exportParameters(const QString &fileName);
+    bool importParameters(const QString &fileName);
+
 signals:
+    // The parameter block now holds a loaded file; the receiver refreshes and uploads it.
     void configurationLoaded();
     void noticeStatusChanged(const QString &text);
 
 public slots:
     void updateTelemetryInfo();
 
+private slots:
+    void onExportParameters();
+    void onImprotParameters();
+    void onCalibSensor();
+    void onCalibAngle();
+
 private:
+    void showNotice(const QString &text);
+
+    Ui::ToolSettingPage *ui;
     Commrt *commrt;
 };
 
