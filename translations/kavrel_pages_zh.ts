@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BasicSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Receiver Type</source>
+        <translation>接收机类型</translation>
+    </message>
+    <message>
+        <source>Covention</source>
+        <translation>常规接收机</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>Default Mode</source>
+        <translation>默认模式</translation>
+    </message>
+    <message>
+        <source>FPV</source>
+        <translation>FPV</translation>
+    </message>
+    <message>
+        <source>Pan Follow</source>
+        <translation>航向跟随</translation>
+    </message>
+    <message>
+        <source>Max Rotation Speed</source>
+        <translation>最大转速</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>横滚</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>航向</translation>
+    </message>
+    <message>
+        <source>Init Angle</source>
+        <translation>初始角度</translation>
+    </message>
+    <message>
+        <source>Angle Limit</source>
+        <translation>角度限位</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Motor Torque</source>
+        <translation>电机力矩</translation>
+    </message>
+    <message>
+        <source>RC Mapping</source>
+        <translation>遥控通道映射</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>Rev.</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>UnMapping</source>
+        <translation>未映射</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>通道 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>通道 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>通道 10</translation>
+    </message>
+    <message>
+        <source>Channel 11</source>
+        <translation>通道 11</translation>
+    </message>
+    <message>
+        <source>Channel 12</source>
+        <translation>通道 12</translation>
+    </message>
+    <message>
+        <source>Channel 13</source>
+        <translation>通道 13</translation>
+    </message>
+    <message>
+        <source>Channel 14</source>
+        <translation>通道 14</translation>
+    </message>
+    <message>
+        <source>Channel 15</source>
+        <translation>通道 15</translation>
+    </message>
+    <message>
+        <source>Channel 16</source>
+        <translation>通道 16</translation>
+    </message>
+    <message>
+        <source>Channel 17</source>
+        <translation>通道 17</translation>
+    </message>
+    <message>
+        <source>Channel 18</source>
+        <translation>通道 18</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>PAN</source>
+        <translation>航向</translation>
+    </message>
+    <message>
+        <source>Control Mode</source>
+        <translation>控制模式</translation>
+    </message>
+    <message>
+        <source>Rate Control</source>
+        <translation>速率控制</translation>
+    </message>
+    <message>
+        <source>Angle Control</source>
+        <translation>角度控制</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>传感器</translation>
+    </message>
+    <message>
+        <source>Gyroscope(degree/s)</source>
+        <translation>陀螺仪(度/秒)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>模值</translation>
+    </message>
+    <message>
+        <source>Acceleration(m/s^2)</source>
+        <translation>加速度(米/秒²)</translation>
+    </message>
+    <message>
+        <source>Attitude(degree)</source>
+        <translation>姿态(度)</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>横滚</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>航向</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Export Parameters</source>
+        <translation>导出参数</translation>
+    </message>
+    <message>
+        <source>Import Parameters</source>
+        <translation>导入参数</translation>
+    </message>
+    <message>
+        <source>Calibrate Sensors</source>
+        <translation>校准传感器</translation>
+    </message>
+    <message>
+        <source>Calibrate Gimbal Angles</source>
+        <translation>校准云台角度</translation>
+    </message>
+    <message>
+        <source>Save Config File</source>
+        <translation>保存配置文件</translation>
+    </message>
+    <message>
+        <source>ConfigFile(*.conf)</source>
+        <translation>配置文件(*.conf)</translation>
+    </message>
+    <message>
+        <source>Open Config File</source>
+        <translation>打开配置文件</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved to %1: %2</source>
+        <translation>参数无法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 cannot be read: %2</source>
+        <translation>无法读取参数文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a parameter file.</source>
+        <translation>文件 %1 不是参数文件。</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 lacks the key %2.</source>
+        <translation>参数文件 %1 缺少键 %2。</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
+        <translation>参数文件 %1 中键 %2 的值为“%3”，不是 %4 到 %5 之间的整数。</translation>
+    </message>
+    <message>
+        <source>No parameter was changed.</source>
+        <translation>未更改任何参数。</translation>
+    </message>
+    <message>
+        <source>Calibrate Sensor Now...</source>
+        <translation>正在校准传感器...</translation>
+    </message>
+    <message>
+        <source>Calibrate Gimbal Angles Now...</source>
+        <translation>正在校准云台角度...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+</TS>
