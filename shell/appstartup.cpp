@@ -1,0 +1,27 @@
+#include "appstartup.h"
+#include "mainwidget.h"
+#include "singleinstanceguard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int AppStartup::run(QApplication &app, const QString &instanceKey)
+{
+    SingleInstanceGuard guard(instanceKey);
+    if (!guard.claim()) {
+        QMessageBox::information(nullptr, QStringLiteral("Notice"),
+                                 QString::fromLatin1(alreadyRunningText()));
+        return 0;
+    }
+
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    QApplication::setPalette(pal);
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavrel IV"));
+
+    mainWidget window;
+    window.setWindowTitle(QStringLiteral("Kavrel IV"));
+    window.show();
+    return app.exec();
+}

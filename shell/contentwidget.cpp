@@ -1,0 +1,79 @@
+#include "contentwidget.h"
+#include "basicsettingpage.h"
+#include "commrt.h"
+#include "toolsettingpage.h"
+#include "updatesettingpage.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
+    : QWidget(parent), commrt(commrt)
+{
+    QPalette pal = palette();
+    pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral("://images/bg.png"))));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // The pages are built either way: without the style sheet they are plain but usable.
+    QFile styleFile(QStringLiteral("://Kavrel.qss"));
+    if (styleFile.open(QIODevice::ReadOnly)) {
+        QByteArray style = styleFile.readAll();
+        const int end = style.indexOf('\0');
+        if (end >= 0)
+            style.truncate(end);
+        setStyleSheet(QString::fromLatin1(style));
+    } else {
+        qDebug() << "open app.qss no!";
+    }
+
+    basicPage = new BasicSettingPage(this, commrt, language);
+    toolPage = new ToolSettingPage(this, commrt, language);
+    upgradePage = new updatesettingpage(this, commrt, language);
+
+    stack = new QStackedWidget(this);
+    stack->addWidget(basicPage);
+    stack->addWidget(toolPage);
+    stack->addWidget(upgradePage);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(stack, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+
+    connect(toolPage, &ToolSettingPage::configurationLoaded, this,
+            &contentWidget::configurationLoaded);
+    connect(toolPage, &ToolSettingPage::noticeStatusChanged, this,
+            &contentWidget::noticeStatusChanged);
+    connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
+            &contentWidget::displayCloseCOMPort);
+    connect(commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
+            Qt::QueuedConnection);
+    connect(commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
+            Qt::QueuedConnection);
+}
+
+void contentWidget::changePage(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    QListWidgetItem *item = current ? current : previous;
+    if (!item)
+        return;
+    stack->setCurrentIndex(item->listWidget()->row(item));
+    updateAllPages();
+}
+
+void contentWidget::updateAllPages()
+{
+    basicPage->updatePage();
+    upgradePage->refreshDeviceInfo();
+}
+
+void contentWidget::configurationLoaded()
+{
+    updateAllPages();
+    commrt->requestParameterWrite();
+}

@@ -1,0 +1,39 @@
+#ifndef CONTENTWIDGET_H
+#define CONTENTWIDGET_H
+
+#include <QWidget>
+
+class BasicSettingPage;
+class Commrt;
+class QListWidgetItem;
+class QStackedWidget;
+class ToolSettingPage;
+class updatesettingpage;
+
+// The page area below the tool bar: the basic settings, tools and firmware upgrade pages in a
+// stack, in the order of the tool bar's page list.
+class contentWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    contentWidget(QWidget *parent, Commrt *commrt, quint8 language);
+
+    QStackedWidget *stack;
+    BasicSettingPage *basicPage;
+    ToolSettingPage *toolPage;
+    updatesettingpage *upgradePage;
+
+signals:
+    void noticeStatusChanged(const QString &text);
+    void displayCloseCOMPort();
+
+public slots:
+    void changePage(QListWidgetItem *current, QListWidgetItem *previous);
+    void updateAllPages();
+    void configurationLoaded();
+
+private:
+    Commrt *commrt;
+};
+
+#endif

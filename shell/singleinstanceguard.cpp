@@ -1,0 +1,78 @@
+#include "singleinstanceguard.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QThread>
+
+namespace {
+
+QString lockPath(const QString &key)
+{
+    return QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock");
+}
+
+// The holder takes the lock first and listens right after; a start that falls between the two
+// steps must not take the holder for dead.
+constexpr int answerAttempts = 15;
+constexpr int answerWaitMs = 100;
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
+    : QObject(parent), key(key), lock(lockPath(key))
+{
+    lock.setStaleLockTime(0);
+    // Later starts only knock; closing their connections keeps the backlog from filling up.
+    connect(&server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = server.nextPendingConnection())
+            delete socket;
+    });
+}
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    server.close();
+}
+
+bool SingleInstanceGuard::claim()
+{
+    if (!lock.tryLock()) {
+        if (holderAnswers())
+            return false;
+        // A lock whose holder cannot be checked (written on another host, say) and that nobody
+        // answers for is left over from a run that is gone.
+        qWarning() << "Taking over an abandoned instance lock" << lockPath(key);
+        QFile::remove(lockPath(key));
+        if (!lock.tryLock())
+            return false;
+    }
+    QLocalServer::removeServer(key);
+    if (!server.listen(key))
+        qWarning() << "Instance socket not available:" << server.errorString();
+    return true;
+}
+
+bool SingleInstanceGuard::holderAnswers() const
+{
+    for (int attempt = 0; attempt < answerAttempts; ++attempt) {
+        QLocalSocket socket;
+        socket.connectToServer(key);
+        if (socket.waitForConnected(answerWaitMs))
+            return true;
+        QThread::msleep(answerWaitMs);
+    }
+    return false;
+}
+
+QString SingleInstanceGuard::defaultKey()
+{
+    const QByteArray place =
+        (QCoreApplication::applicationFilePath() + QLatin1Char('|') + QDir::homePath()).toUtf8();
+    return QStringLiteral("KavrelIV-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(place, QCryptographicHash::Sha1).toHex().left(16));
+}

@@ -1,0 +1,124 @@
+#include "statuswidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+statusWidget::statusWidget(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(40);
+    setFont(QFont(QStringLiteral("Arial"), -1, QFont::Bold));
+
+    statusLabel = new QLabel(this);
+    statusLabel->setContentsMargins(5, 0, 0, 0);
+    stateLabel = new QLabel(this);
+    stateLabel->setContentsMargins(0, 0, 20, 0);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(statusLabel);
+    layout->addStretch();
+    layout->addWidget(stateLabel);
+}
+
+QString statusWidget::statusText() const
+{
+    return statusLabel->text();
+}
+
+QString statusWidget::stateText() const
+{
+    return stateLabel->text();
+}
+
+void statusWidget::statusTextChanged(quint16 code)
+{
+    QString text;
+    switch (code) {
+    case 1:
+        text = tr("Gimbal Run CMD Uploaded");
+        break;
+    case 2:
+        text = tr("Gimbal Stop CMD Uploaded");
+        break;
+    case 3:
+        text = tr("Parameters Saved OK");
+        break;
+    case 4:
+        text = tr("Angles Calibrated OK");
+        break;
+    case 5:
+        text = tr("Sensors Calibrated OK");
+        break;
+    case 0x81:
+        text = tr("Gimbal Run CMD Error");
+        break;
+    case 0x82:
+        text = tr("Gimbal Stop CMD Error");
+        break;
+    case 0x83:
+        text = tr("Save Flash CMD Error");
+        break;
+    case 0x84:
+        text = tr("Angles Calibrated Error");
+        break;
+    case 0x85:
+        text = tr("Sensor Calib CMD Error");
+        break;
+    case 0xFB:
+        text = tr("<h6><font color=#ff0000>Parameters Uploading...</font></h6>");
+        break;
+    case 0xFC:
+        text = tr("Parameters Uploaded");
+        break;
+    case 0xFD:
+        text = tr("Connected");
+        break;
+    case 0xFE:
+        text = tr("Unconnected");
+        stateLabel->clear();
+        break;
+    case 0xFF:
+        text = tr("Disconnected");
+        stateLabel->clear();
+        break;
+    default:
+        return;
+    }
+    statusLabel->setText(text);
+}
+
+void statusWidget::statusTextChanged(const QString &text)
+{
+    statusLabel->setText(text);
+}
+
+void statusWidget::onDisplayCloseCOMPort()
+{
+    statusLabel->setText(tr("Unconnected"));
+    stateLabel->clear();
+}
+
+void statusWidget::rightStateTextChanged(quint8 state)
+{
+    switch (state) {
+    case 0:
+        stateLabel->setText(tr("Gimbal State : Stop"));
+        break;
+    case 1:
+        stateLabel->setText(tr("Gimbal State : Pause"));
+        break;
+    case 2:
+        stateLabel->setText(tr("Gimbal State : Run"));
+        break;
+    case 3:
+        stateLabel->setText(tr("Gimbal State : UnusualStop"));
+        break;
+    default:
+        break;
+    }
+}
+
+void statusWidget::onPortOpenFailed(const QString &portName, const QString &reason)
+{
+    statusLabel->setText(tr("Cannot open %1: %2").arg(portName, reason));
+}

@@ -1,0 +1,30 @@
+#ifndef STATUSWIDGET_H
+#define STATUSWIDGET_H
+
+#include <QWidget>
+
+class QLabel;
+
+// The status bar: the last link or command status on the left, the gimbal's state on the right.
+class statusWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit statusWidget(QWidget *parent = nullptr);
+
+    QString statusText() const;
+    QString stateText() const;
+
+public slots:
+    void statusTextChanged(quint16 code);
+    void statusTextChanged(const QString &text);
+    void onDisplayCloseCOMPort();
+    void rightStateTextChanged(quint8 state);
+    void onPortOpenFailed(const QString &portName, const QString &reason);
+
+private:
+    QLabel *statusLabel;
+    QLabel *stateLabel;
+};
+
+#endif

@@ -1,0 +1,47 @@
+#include "sysbutton.h"
+
+#include <QPainter>
+
+sysButton::sysButton(const QString &picName, const QString &tipText, QWidget *parent)
+    : QPushButton(parent), sprite(QStringLiteral(":/images/sysButton/") + picName),
+      spriteWidth(sprite.width() / 4), spriteHeight(sprite.height())
+{
+    setFlat(true);
+    setFixedSize(spriteWidth, spriteHeight);
+    setToolTip(tipText);
+}
+
+void sysButton::setSpriteState(int state)
+{
+    spriteState = state;
+    update();
+}
+
+void sysButton::mousePressEvent(QMouseEvent *)
+{
+    setSpriteState(Pressed);
+}
+
+// The click is reported wherever the pointer is released, also outside the button.
+void sysButton::mouseReleaseEvent(QMouseEvent *)
+{
+    setSpriteState(Hover);
+    emit clicked(false);
+}
+
+void sysButton::enterEvent(QEnterEvent *)
+{
+    setSpriteState(Hover);
+}
+
+void sysButton::leaveEvent(QEvent *)
+{
+    setSpriteState(Normal);
+}
+
+void sysButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(),
+                       sprite.copy(spriteState * spriteWidth, 0, spriteWidth, spriteHeight));
+}

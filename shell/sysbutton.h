@@ -1,0 +1,35 @@
+#ifndef SYSBUTTON_H
+#define SYSBUTTON_H
+
+#include <QPixmap>
+#include <QPushButton>
+
+// A title bar button drawn from a strip of equal state pictures: normal, under the pointer,
+// pressed.
+class sysButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    enum SpriteState { Normal = 0, Hover = 1, Pressed = 2 };
+
+    sysButton(const QString &picName, const QString &tipText, QWidget *parent = nullptr);
+
+    int state() const { return spriteState; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setSpriteState(int state);
+
+    int spriteState = Normal;
+    QPixmap sprite;
+    int spriteWidth;
+    int spriteHeight;
+};
+
+#endif

@@ -1,0 +1,191 @@
+#include "toolwidget.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char hoverAndPressed[] =
+    "QPushButton:hover{border: 1px solid #222222; border-radius: 4px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #ffffff, stop: 0.4 #eeeeee,"
+    " stop: 0.5 #dddddd, stop: 1.0 #cccccc);}"
+    "QPushButton:pressed{border: 2px solid #000000; border-radius: 4px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #aaaaaa, stop: 0.4 #dddddd,"
+    " stop: 0.5 #eeeeee, stop: 1.0 #ffffff);}";
+
+QString blueButtonStyle()
+{
+    return QStringLiteral(
+               "QPushButton{border: 1px solid #222222; border-radius: 4px;"
+               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #b9ccdd,"
+               " stop: 0.08 #87cee2, stop: 0.16 #7bbbdf, stop: 0.24 #44afdb, stop: 0.32 #229ed1,"
+               " stop: 0.4 #0f95ca, stop: 0.48 #018dc8, stop: 0.56 #0086c2, stop: 0.64 #007dba,"
+               " stop: 0.72 #0175b2, stop: 0.8 #0272b1, stop: 0.88 #0b75b3, stop: 1 #0b75b3);"
+               " min-width: 80px; color: rgb(0,0,0);}") +
+           QLatin1String(hoverAndPressed);
+}
+
+QString greyButtonStyle()
+{
+    return QStringLiteral("QPushButton{border: 1px solid #222222; border-radius: 5px;"
+                          " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #ffffff,"
+                          " stop: 0.4 #eeeeee, stop: 0.5 #dddddd, stop: 1.0 #aaaaaa);"
+                          " min-width: 24px; color: rgb(0,0,0);}") +
+           QLatin1String(hoverAndPressed);
+}
+
+const char comboBoxStyle[] =
+    "QComboBox{border: 1px solid gray; border-radius: 4px; padding: 1px 18px 1px 3px;"
+    " min-width: 6em;}"
+    "QComboBox:editable{background: white;}"
+    "QComboBox:!editable, QComboBox::drop-down:editable{background: qlineargradient(x1: 0,"
+    " y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8,"
+    " stop: 1.0 #D3D3D3);}"
+    "QComboBox:!editable:on, QComboBox::drop-down:editable:on{background: qlineargradient(x1: 0,"
+    " y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3, stop: 0.4 #D8D8D8, stop: 0.5 #DDDDDD,"
+    " stop: 1.0 #E1E1E1);}"
+    "QComboBox:on{padding-top: 3px; padding-left: 4px;}"
+    "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right;"
+    " width: 15px; border-left-width: 1px; border-left-color: darkgray;"
+    " border-left-style: solid; border-top-right-radius: 3px;"
+    " border-bottom-right-radius: 3px;}"
+    "QComboBox::down-arrow{image: url(:/images/1downarrow.png);}"
+    "QComboBox::down-arrow:on{top: 1px; left: 1px;}";
+
+const char pageListStyle[] =
+    "QListWidget{border: none; background: transparent; color: white; padding: 0px;"
+    " margin: 0px;}"
+    "QListWidget::item{border: none; background: transparent; color: white; padding: 0px;"
+    " margin: 0px;}"
+    "QListWidget::item:selected{color: #00cccc; border-image: url(://images/bi.png);}";
+
+QPushButton *commandButton(const QString &text, int minWidth, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFont(QFont(QStringLiteral("Arial")));
+    button->setMinimumSize(minWidth, 25);
+    button->setStyleSheet(blueButtonStyle());
+    return button;
+}
+
+} // namespace
+
+toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(100);
+
+    runButton = commandButton(tr("Run Gimbal"), 40, this);
+    stopButton = commandButton(tr("Stop Gimbal"), 40, this);
+    writeFlashButton = commandButton(tr("Write Flash"), 40, this);
+    connectButton = commandButton(tr("Connect"), 60, this);
+
+    refreshButton = new QPushButton(this);
+    refreshButton->setIcon(QIcon(QStringLiteral(":/images/refresh.ico")));
+    refreshButton->setFixedSize(24, 24);
+    refreshButton->setStyleSheet(greyButtonStyle());
+
+    portComboBox = new QComboBox(this);
+    portComboBox->setFont(QFont(QStringLiteral("Arial")));
+    portComboBox->setMinimumSize(60, 20);
+    portComboBox->setStyleSheet(QLatin1String(comboBoxStyle));
+
+    pageList = new QListWidget(this);
+    pageList->setViewMode(QListView::IconMode);
+    pageList->setIconSize(QSize(50, 50));
+    pageList->setMovement(QListView::Static);
+    pageList->setMaximumWidth(600);
+    pageList->setMaximumHeight(90);
+    pageList->setSpacing(10);
+    pageList->setFocusPolicy(Qt::NoFocus);
+    pageList->setDragDropMode(QAbstractItemView::NoDragDrop);
+    pageList->setStyleSheet(QLatin1String(pageListStyle));
+    const struct
+    {
+        QString text;
+        const char *icon;
+    } pages[] = {{tr("Basic"), "://images/tool_view.png"},
+                 {tr("Tool"), "://images/tool_tools.png"},
+                 {tr("Info"), "://images/tool_info.png"}};
+    for (const auto &page : pages) {
+        auto *item =
+            new QListWidgetItem(QIcon(QString::fromLatin1(page.icon)), page.text, pageList);
+        item->setTextAlignment(Qt::AlignHCenter);
+        item->setFont(QFont(QStringLiteral("Arial"), -1, QFont::Bold));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    // Row 0 is current before anyone listens, so the start does not count as a page change.
+    pageList->setCurrentRow(0);
+
+    connect(connectButton, &QPushButton::clicked, this, &toolWidget::connectPort);
+    connect(refreshButton, &QPushButton::clicked, this, &toolWidget::refreshDevices);
+    connect(writeFlashButton, &QPushButton::clicked, this, &toolWidget::writeFlash);
+    connect(runButton, &QPushButton::clicked, this, &toolWidget::runGimbal);
+    connect(stopButton, &QPushButton::clicked, this, &toolWidget::stopGimbal);
+
+    auto *runStop = new QVBoxLayout;
+    runStop->addSpacing(20);
+    runStop->addWidget(runButton);
+    runStop->addWidget(stopButton);
+    runStop->addSpacing(20);
+
+    auto *portRow = new QHBoxLayout;
+    portRow->addWidget(portComboBox);
+    portRow->addWidget(refreshButton);
+    auto *flashConnectRow = new QHBoxLayout;
+    flashConnectRow->addWidget(writeFlashButton);
+    flashConnectRow->addWidget(connectButton);
+    auto *portBox = new QVBoxLayout;
+    portBox->addSpacing(20);
+    portBox->addLayout(portRow);
+    portBox->addLayout(flashConnectRow);
+    portBox->addSpacing(20);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 0, 5, 0);
+    layout->addWidget(pageList);
+    layout->addLayout(runStop);
+    layout->addSpacing(10);
+    layout->addLayout(portBox);
+    layout->addSpacing(5);
+}
+
+void toolWidget::connectPort()
+{
+    if (isConnected) {
+        showDisconnected();
+        return;
+    }
+    emit serialConnect();
+    connectButton->setText(tr("Disconnect"));
+    isConnected = true;
+    portComboBox->setEnabled(false);
+}
+
+void toolWidget::showDisconnected()
+{
+    emit serialDisconnect();
+    connectButton->setText(tr("Connect"));
+    isConnected = false;
+    portComboBox->setEnabled(true);
+}
+
+void toolWidget::refreshDevices()
+{
+    emit askCommrtThreadUpdateDevices();
+}
+
+void toolWidget::updatePortCombo(const QStringList &names)
+{
+    portComboBox->clear();
+    portComboBox->addItems(names);
+}
+
+void toolWidget::onDisplayCloseCOMPort()
+{
+    if (isConnected)
+        showDisconnected();
+}
