@@ -1,0 +1,246 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CalibWarningDialog</name>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="14"/>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="32"/>
+        <source>Are you sure you want to calibrate sensors right now?</source>
+        <translation>Are you sure you want to calibrate sensors right now?</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="53"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="71"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="211"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="212"/>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="244"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="251"/>
+        <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
+        <translation>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="270"/>
+        <source>Write flash now...</source>
+        <translation>Write flash now...</translation>
+    </message>
+</context>
+<context>
+    <name>statusWidget</name>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="38"/>
+        <source>Gimbal Run CMD Uploaded</source>
+        <translation>Gimbal Run CMD Uploaded</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="41"/>
+        <source>Gimbal Stop CMD Uploaded</source>
+        <translation>Gimbal Stop CMD Uploaded</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="44"/>
+        <source>Parameters Saved OK</source>
+        <translation>Parameters Saved OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="47"/>
+        <source>Angles Calibrated OK</source>
+        <translation>Angles Calibrated OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="50"/>
+        <source>Sensors Calibrated OK</source>
+        <translation>Sensors Calibrated OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="53"/>
+        <source>Gimbal Run CMD Error</source>
+        <translation>Gimbal Run CMD Error</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="56"/>
+        <source>Gimbal Stop CMD Error</source>
+        <translation>Gimbal Stop CMD Error</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="59"/>
+        <source>Save Flash CMD Error</source>
+        <translation>Save Flash CMD Error</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="62"/>
+        <source>Angles Calibrated Error</source>
+        <translation>Angles Calibrated Error</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="65"/>
+        <source>Sensor Calib CMD Error</source>
+        <translation>Sensor Calib CMD Error</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="68"/>
+        <source>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</source>
+        <translation>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="71"/>
+        <source>Parameters Uploaded</source>
+        <translation>Parameters Uploaded</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="74"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="77"/>
+        <location filename="../shell/statuswidget.cpp" line="97"/>
+        <source>Unconnected</source>
+        <translation>Unconnected</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="81"/>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="105"/>
+        <source>Gimbal State : Stop</source>
+        <translation>Gimbal State : Stop</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="108"/>
+        <source>Gimbal State : Pause</source>
+        <translation>Gimbal State : Pause</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="111"/>
+        <source>Gimbal State : Run</source>
+        <translation>Gimbal State : Run</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="114"/>
+        <source>Gimbal State : UnusualStop</source>
+        <translation>Gimbal State : UnusualStop</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="123"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>titleWidget</name>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="27"/>
+        <source>    Kavrel IV  </source>
+        <translation>    Kavrel IV  </translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="36"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="37"/>
+        <source> Language</source>
+        <translation> Language</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="38"/>
+        <source>Help </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="39"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="40"/>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="41"/>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="42"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>toolWidget</name>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="81"/>
+        <source>Run Gimbal</source>
+        <translation>Run Gimbal</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="82"/>
+        <source>Stop Gimbal</source>
+        <translation>Stop Gimbal</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="83"/>
+        <source>Write Flash</source>
+        <translation>Write Flash</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="84"/>
+        <location filename="../shell/toolwidget.cpp" line="171"/>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="110"/>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="111"/>
+        <source>Tool</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="112"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="163"/>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,246 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CalibWarningDialog</name>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="14"/>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="32"/>
+        <source>Are you sure you want to calibrate sensors right now?</source>
+        <translation>确定要立即校准传感器吗？</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="53"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location filename="../shell/calibwarningdialog.ui" line="71"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="211"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="212"/>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="244"/>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="251"/>
+        <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
+        <translation>&lt;font color = &apos;black&apos;&gt;请重启应用程序！&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="270"/>
+        <source>Write flash now...</source>
+        <translation>正在写入闪存...</translation>
+    </message>
+</context>
+<context>
+    <name>statusWidget</name>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="38"/>
+        <source>Gimbal Run CMD Uploaded</source>
+        <translation>云台运行命令已发送</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="41"/>
+        <source>Gimbal Stop CMD Uploaded</source>
+        <translation>云台停止命令已发送</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="44"/>
+        <source>Parameters Saved OK</source>
+        <translation>参数保存成功</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="47"/>
+        <source>Angles Calibrated OK</source>
+        <translation>角度校准成功</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="50"/>
+        <source>Sensors Calibrated OK</source>
+        <translation>传感器校准成功</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="53"/>
+        <source>Gimbal Run CMD Error</source>
+        <translation>云台运行命令出错</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="56"/>
+        <source>Gimbal Stop CMD Error</source>
+        <translation>云台停止命令出错</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="59"/>
+        <source>Save Flash CMD Error</source>
+        <translation>写入闪存命令出错</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="62"/>
+        <source>Angles Calibrated Error</source>
+        <translation>角度校准出错</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="65"/>
+        <source>Sensor Calib CMD Error</source>
+        <translation>传感器校准命令出错</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="68"/>
+        <source>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</source>
+        <translation>&lt;h6&gt;&lt;font color=#ff0000&gt;参数上传中...&lt;/font&gt;&lt;/h6&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="71"/>
+        <source>Parameters Uploaded</source>
+        <translation>参数已上传</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="74"/>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="77"/>
+        <location filename="../shell/statuswidget.cpp" line="97"/>
+        <source>Unconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="81"/>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="105"/>
+        <source>Gimbal State : Stop</source>
+        <translation>云台状态：停止</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="108"/>
+        <source>Gimbal State : Pause</source>
+        <translation>云台状态：暂停</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="111"/>
+        <source>Gimbal State : Run</source>
+        <translation>云台状态：运行</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="114"/>
+        <source>Gimbal State : UnusualStop</source>
+        <translation>云台状态：异常停止</translation>
+    </message>
+    <message>
+        <location filename="../shell/statuswidget.cpp" line="123"/>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>titleWidget</name>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="27"/>
+        <source>    Kavrel IV  </source>
+        <translation>    Kavrel IV  </translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="36"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="37"/>
+        <source> Language</source>
+        <translation> 语言</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="38"/>
+        <source>Help </source>
+        <translation>帮助 </translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="39"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="40"/>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="41"/>
+        <source>Min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location filename="../shell/titlewidget.cpp" line="42"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>toolWidget</name>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="81"/>
+        <source>Run Gimbal</source>
+        <translation>运行云台</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="82"/>
+        <source>Stop Gimbal</source>
+        <translation>停止云台</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="83"/>
+        <source>Write Flash</source>
+        <translation>写入闪存</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="84"/>
+        <location filename="../shell/toolwidget.cpp" line="171"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="110"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="111"/>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="112"/>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location filename="../shell/toolwidget.cpp" line="163"/>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+</context>
+</TS>
