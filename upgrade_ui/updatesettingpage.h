@@ -1,12 +1,21 @@
 #ifndef UPDATESETTINGPAGE_H
 #define UPDATESETTINGPAGE_H
 
+#include "upgradelog.h"
+
 #include <QWidget>
 
+class BootFlasherLib;
 class Commrt;
+class UpgradeEvent;
 
-// The firmware upgrade page: device and software information, and writing a firmware file into
-// the controller through its bootloader.
+namespace Ui {
+class updatesettingpage;
+}
+
+// The firmware upgrade page: what is known about the connected controller and the installed
+// software, a local help page, and writing a firmware file into the controller through its
+// bootloader with a live log of the run.
 class updatesettingpage : public QWidget
 {
     Q_OBJECT
@@ -14,15 +23,36 @@ public:
     updatesettingpage(QWidget *parent, Commrt *commrt, quint8 language);
     ~updatesettingpage() override;
 
+    // Shows the controller's type and firmware version as the link last read them, and the
+    // installed software version.
     void refreshDeviceInfo();
 
 signals:
     // The page has closed the link's port to hand it to the bootloader.
     void displayCloseCOMPort();
 
+private slots:
+    void startUpgrade();
+    void openFirmwareFile();
+    void updateSoftware();
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void handleUpgradeEvent(const UpgradeEvent &event);
+    void addLogLine(const UpgradeLog::Line &line);
+    void showLog();
+
     Commrt *link;
-    quint8 language;
+    Ui::updatesettingpage *ui;
+    BootFlasherLib *flasher;
+    QString firmwarePath;
+    quint16 deviceVersion = 0;
+    bool running = false;
+    UpgradeLog log;
+    // The port the current run was given, for the log lines of systems without COM numbers.
+    QString upgradePortName;
 };
 
 #endif
