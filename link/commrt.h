@@ -1,18 +1,28 @@
 #ifndef COMMRT_H
 #define COMMRT_H
 
+#include "frameparser.h"
 #include "gimbalrecords.h"
 #include "linkcodes.h"
+#include "linkframe.h"
+#include "linksession.h"
+#include "portwriter.h"
 
+#include <QMutex>
+#include <QSerialPort>
 #include <QStringList>
 #include <QThread>
+
+#include <atomic>
 
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
 
 // The program's one connection to the gimbal controller. The object lives on the GUI thread,
 // where the port is opened, read and closed and replies are handled; the thread runs only the
-// send loop, one request frame every 50 ms.
+// send loop, one request frame every 50 ms on a fixed schedule. Its owner starts the thread
+// right after creating the object. One lock guards the port's replacement against the send
+// loop's check-and-write and the request state and records against the frame being built.
 class Commrt : public QThread
 {
     Q_OBJECT
@@ -48,6 +58,25 @@ public slots:
 
 protected:
     void run() override;
+
+private:
+    void emitEvents(const LinkSession::Events &events);
+    void handleFrame(const quint8 *frame);
+    // With m_mutex held.
+    void releasePort();
+    static QString openFailureReason(const QSerialPort &port, const QString &devicePath);
+    static QStringList listPorts();
+
+    mutable QMutex m_mutex;
+    LinkSession m_session;                      // guarded by m_mutex
+    bool m_portOpen = false;                    // guarded by m_mutex
+    PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
+    QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
+    FrameParser m_parser = FrameParser::forReplies(); // GUI thread
+    quint8 m_tx[LinkFrame::Size] = {};                // send loop
+    std::atomic<bool> m_running{true};
+    QString m_portName;
+    QStringList m_ports;
 };
 
 #endif

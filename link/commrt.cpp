@@ -1,0 +1,274 @@
+#include "commrt.h"
+
+#include "portnaming.h"
+#include "portwriter.h"
+
+#include <QMutexLocker>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds sendPeriod(50);
+constexpr std::chrono::milliseconds idlePollPeriod(30);
+constexpr int writeTimeoutMs = 500;
+constexpr unsigned long destructorWaitMs = 2000;
+
+} // namespace
+
+Commrt::Commrt(QObject *parent) : QThread(parent)
+{
+    qRegisterMetaType<StringList>("StringList");
+    gimbalParam = {};
+    extParam = {};
+    gimbalTelemetry = {};
+}
+
+Commrt::~Commrt()
+{
+    m_running = false;
+    // The loop ends within one period; destroying a running thread would abort the program, so
+    // a late finish is waited for rather than cut short.
+    if (!wait(destructorWaitMs))
+        wait();
+    QMutexLocker lock(&m_mutex);
+    releasePort();
+}
+
+bool Commrt::isConnected() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session.isConnected();
+}
+
+void Commrt::setAction(quint8 code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_session.setAction(code);
+}
+
+void Commrt::requestParameterWrite()
+{
+    QMutexLocker lock(&m_mutex);
+    m_session.requestParameterWrite();
+}
+
+quint8 Commrt::deviceType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session.deviceType();
+}
+
+QString Commrt::portName() const
+{
+    return m_portName;
+}
+
+void Commrt::setPortName(const QString &name)
+{
+    m_portName = name;
+}
+
+QStringList Commrt::enumeratePorts()
+{
+    m_ports = listPorts();
+    return m_ports;
+}
+
+void Commrt::closeLink()
+{
+    QMutexLocker lock(&m_mutex);
+    releasePort();
+    m_session.linkClosed();
+}
+
+void Commrt::stop()
+{
+    m_running = false;
+}
+
+void Commrt::connectCom()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_session.connectStarted();
+    }
+    const QString devicePath = PortNaming::linkDevicePath(m_portName);
+    if (devicePath.isEmpty())
+        return;
+
+    auto *port = new QSerialPort(this);
+    port->setPortName(devicePath);
+    port->setBaudRate(QSerialPort::Baud115200);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+
+    QMutexLocker lock(&m_mutex);
+    releasePort();
+    if (!port->open(QIODevice::ReadWrite)) {
+        const QString reason = openFailureReason(*port, devicePath);
+        delete port;
+        lock.unlock();
+        emit portOpenFailed(m_portName, reason);
+        return;
+    }
+    connect(port, &QSerialPort::readyRead, this, &Commrt::readMyCom);
+    m_port = port;
+    m_portHandle = port->handle();
+    m_portOpen = true;
+}
+
+void Commrt::disconnectCom()
+{
+    LinkSession::Events events;
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        events = m_session.disconnected();
+    }
+    emitEvents(events);
+}
+
+void Commrt::readMyCom()
+{
+    if (!m_port)
+        return;
+    const QByteArray bytes = m_port->readAll();
+    for (char byte : bytes) {
+        if (m_parser.push(quint8(byte)))
+            handleFrame(m_parser.frame());
+    }
+}
+
+void Commrt::portNameChanged(const QString &name)
+{
+    m_portName = name;
+}
+
+void Commrt::refreshDevices()
+{
+    const QStringList ports = listPorts();
+    // Only a change in the number of ports is reported, as the port list has always done.
+    if (ports.size() == m_ports.size())
+        return;
+    m_ports = ports;
+    emit updatePortNames(m_ports);
+}
+
+void Commrt::run()
+{
+    Clock::time_point due;
+    bool onSchedule = false;
+    while (m_running) {
+        LinkSession::Events built;
+        LinkSession::Events counted;
+        bool sent = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_portOpen) {
+                built = m_session.buildFrame(m_tx, gimbalParam, extParam);
+                PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+                counted = m_session.frameSent();
+                sent = true;
+            }
+        }
+        emitEvents(built);
+        emitEvents(counted);
+
+        if (!sent) {
+            onSchedule = false;
+            std::this_thread::sleep_for(idlePollPeriod);
+            continue;
+        }
+        // Each frame is due one period after the previous one was due, so the time spent
+        // writing does not stretch the period; after a stall of more than a period the
+        // schedule starts afresh instead of sending the missed frames in a burst.
+        const Clock::time_point now = Clock::now();
+        due = onSchedule ? due + sendPeriod : now + sendPeriod;
+        if (now - due > sendPeriod)
+            due = now;
+        onSchedule = true;
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Commrt::emitEvents(const LinkSession::Events &events)
+{
+    for (const LinkSession::Event &event : events) {
+        switch (event.kind) {
+        case LinkSession::EventKind::Status:
+            emit statusChangedText(event.value);
+            break;
+        case LinkSession::EventKind::GimbalState:
+            emit gimbalStateChanged(quint8(event.value));
+            break;
+        case LinkSession::EventKind::ParametersChanged:
+            emit parametersChanged();
+            break;
+        case LinkSession::EventKind::TelemetryChanged:
+            emit telemetryChanged();
+            break;
+        }
+    }
+}
+
+void Commrt::handleFrame(const quint8 *frame)
+{
+    LinkSession::Events events;
+    {
+        QMutexLocker lock(&m_mutex);
+        events = m_session.handleReply(frame, gimbalParam, extParam, gimbalTelemetry);
+    }
+    emitEvents(events);
+}
+
+void Commrt::releasePort()
+{
+    m_portOpen = false;
+    if (!m_port)
+        return;
+    m_port->disconnect(this);
+    m_port->close();
+    // The port may be the sender of the signal being handled right now.
+    m_port->deleteLater();
+    m_port = nullptr;
+}
+
+QString Commrt::openFailureReason(const QSerialPort &port, const QString &devicePath)
+{
+    const QString reason = port.errorString();
+#ifdef Q_OS_LINUX
+    // A device the user may not open (as opposed to one another program holds) means the
+    // account lacks the serial port group.
+    if (port.error() == QSerialPort::PermissionError &&
+        access(devicePath.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        return tr("%1: the user is not in the dialout group (add it with \"sudo usermod -aG "
+                  "dialout $USER\", then log in again)")
+            .arg(reason);
+    }
+#else
+    Q_UNUSED(devicePath);
+#endif
+    return reason;
+}
+
+QStringList Commrt::listPorts()
+{
+    QStringList names;
+    const auto available = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : available)
+        names << info.portName();
+    names << PortNaming::announcedVirtualPorts();
+    std::sort(names.begin(), names.end());
+    return names;
+}

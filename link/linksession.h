@@ -1,0 +1,86 @@
+#ifndef LINKSESSION_H
+#define LINKSESSION_H
+
+#include "gimbalrecords.h"
+
+#include <QtGlobal>
+
+// The link's request state and what replies and sent frames do to it, without ports, threads
+// or signals: Commrt keeps one under its lock and emits the events each step returns.
+class LinkSession
+{
+public:
+    enum class EventKind : quint8 {
+        Status,            // statusChangedText(value)
+        GimbalState,       // gimbalStateChanged(value)
+        ParametersChanged, // both parameter blocks have been read
+        TelemetryChanged,
+    };
+    struct Event
+    {
+        EventKind kind;
+        quint16 value;
+        bool operator==(const Event &other) const
+        {
+            return kind == other.kind && value == other.value;
+        }
+    };
+    // The events of one step, in the order they are to be emitted.
+    class Events
+    {
+    public:
+        void add(EventKind kind, quint16 value = 0)
+        {
+            Q_ASSERT(m_count < 4);
+            m_items[m_count++] = {kind, value};
+        }
+        int size() const { return m_count; }
+        const Event *begin() const { return m_items; }
+        const Event *end() const { return m_items + m_count; }
+
+    private:
+        Event m_items[4] = {};
+        int m_count = 0;
+    };
+
+    // More unanswered frames than this and the link is lost.
+    static constexpr quint16 MaxMissed = 50;
+
+    bool isConnected() const { return m_connected; }
+    quint8 deviceType() const { return m_deviceType; }
+    quint8 action() const { return m_action; }
+    quint8 request() const { return m_request; }
+    bool hold() const { return m_hold; }
+    quint16 missed() const { return m_missed; }
+
+    void setAction(quint8 code) { m_action = code; }
+    void requestParameterWrite();
+
+    // A connect always starts by reading the parameters with a stop command.
+    void connectStarted();
+    // The user closed the link: status 0xFF.
+    Events disconnected();
+    // The port was given up for a firmware upgrade: no event.
+    void linkClosed();
+
+    // Builds the next request frame (status 0xFB for a parameter upload).
+    Events buildFrame(quint8 *frame, const GimbalParam &params, const ExtParam &ext) const;
+    // Counts a sent frame as unanswered; past MaxMissed the link is lost (status 0xFF once).
+    Events frameSent();
+    // Acts on a reply frame whose CRC matched, filling the records.
+    Events handleReply(const quint8 *frame, GimbalParam &params, ExtParam &ext,
+                       GimbalTelemetry &telemetry);
+
+private:
+    void restartReading();
+
+    quint8 m_action = 0;
+    quint8 m_request = 0;
+    bool m_hold = false;
+    bool m_connected = false;
+    quint16 m_missed = 0;
+    quint8 m_deviceType = 0;
+    quint8 m_lastGimbalState = 255;
+};
+
+#endif
