@@ -50,7 +50,7 @@ BootFlasherLib::BootFlasherLib() = default;
 BootFlasherLib::~BootFlasherLib()
 {
     stop();
-    waitForRunEnd();
+    waitForFinished();
 }
 
 BootFlasherLib *BootFlasherLib::createClass()
@@ -109,9 +109,10 @@ bool BootFlasherLib::isRunning() const
     return m_run.isRunning();
 }
 
-void BootFlasherLib::waitForRunEnd()
+bool BootFlasherLib::waitForFinished()
 {
     m_run.waitForFinished();
+    return m_run.resultCount() > 0 && m_run.result();
 }
 
 void BootFlasherLib::setCheckTimeout(quint64 ms)
@@ -377,6 +378,9 @@ bool BootFlasherLib::recvDataProc(qint32 size, const quint8 *source, quint8 *des
 bool BootFlasherLib::threadFlashLoaderSendData(const quint8 *payload, quint8 size)
 {
     if (m_serialPort && m_serialPort->isOpen()) {
+        // Whatever has come in by now answers an earlier frame that was given up on; left there,
+        // it would be read as the reply to this one.
+        m_serialPort->clear(QSerialPort::Input);
         m_serialPort->write(BootProtocol::frame(payload, size));
         // In blocking use nothing but this wait moves the bytes out to the device.
         if (!m_serialPort->waitForBytesWritten(writeTimeoutMs))

@@ -118,6 +118,9 @@ public:
     void stop();
     // True from start() until the run has posted its last event and returned.
     bool isRunning() const;
+    // Waits until the run has ended; returns its result (true when stop() ended it), false when
+    // there was no run.
+    bool waitForFinished();
 
     // Reply time limits in milliseconds.
     void setCheckTimeout(quint64 ms);
@@ -154,7 +157,6 @@ private:
                      quint32 *value, qint64 minimumValue = -1);
     void post(qint32 code);
     bool stopRequested() const;
-    void waitForRunEnd();
 
     QObject *m_receiver = nullptr;
     qint32 m_portNumber = 0;

@@ -75,7 +75,8 @@ void SimBootloader::addOptions(QCommandLineParser &parser)
          QStringLiteral("file")},
         {faultOption,
          QStringLiteral("Answer a command with a reply code instead of carrying it out, every "
-                        "time or the first <count> times. Stages: %1. Repeatable.")
+                        "time or the first <count> times; code 0 leaves it unanswered. Stages: %1. "
+                        "Repeatable.")
              .arg(stageNames.join(QStringLiteral(", "))),
          QStringLiteral("stage:code[:count]")},
         {corruptOption, QStringLiteral("Share (0 to 1) of replies with one byte changed."),
@@ -163,10 +164,13 @@ QByteArray SimBootloader::handleFrame(const QByteArray &payload)
             payload.mid(1, BootProtocol::EnterKeySize) == BootProtocol::EnterKey;
         if (!keyed)
             return {};
-    } else if (!m_active) {
+    } else if (!m_active && (command != BootProtocol::GoToApp || !m_headWritten)) {
+        // Only the started application's acknowledgement of a repeated Go to app (its first
+        // reply was lost) comes from outside the bootloader.
         return {};
     }
 
+    const bool wasActive = m_active;
     QByteArray reply;
     auto fault = m_faults.find(command);
     if (fault != m_faults.end() && fault->remaining != 0) {
@@ -174,7 +178,9 @@ QByteArray SimBootloader::handleFrame(const QByteArray &payload)
             --fault->remaining;
         // A data reply that names the present position says the block was not taken.
         const quint32 value = command == BootProtocol::LoadData ? quint32(m_image.size()) : 0;
-        reply = BootProtocol::reply(fault->reply, value);
+        // Reply code 0 stands for no reply at all.
+        if (fault->reply != 0)
+            reply = BootProtocol::reply(fault->reply, value);
     } else if (chance(m_badCrcShare)) {
         reply = BootProtocol::reply(BootProtocol::DeviceCrcError, 0);
     } else {
@@ -185,7 +191,7 @@ QByteArray SimBootloader::handleFrame(const QByteArray &payload)
         m_exchanges.append({command, receivedAt});
         m_awaitingFrame = true;
     }
-    if (command == BootProtocol::GoToApp && !m_active)
+    if (wasActive && !m_active)
         writeTimingLog();
     return reply;
 }
@@ -274,7 +280,7 @@ QByteArray SimBootloader::appHead()
 
 QByteArray SimBootloader::applyLineFaults(QByteArray reply)
 {
-    if (chance(m_dropShare))
+    if (reply.isEmpty() || chance(m_dropShare))
         return {};
     if (chance(m_corruptShare)) {
         const int at = int(m_random.bounded(reply.size()));
