@@ -2,7 +2,7 @@
 #include "ui_basicsettingpage.h"
 
 #include "commrt.h"
-#include "helpfolder.h"
+#include "helppages.h"
 
 #include <QDebug>
 #include <QGroupBox>
@@ -63,9 +63,8 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
                  ui->spinBoxPanAngleMax,   ui->spinBoxMotorTorqueRoll, ui->spinBoxMotorTorqueTilt,
                  ui->spinBoxMotorTorquePan};
 
-    docBaseUrl = HelpFolder::url(language);
-    ui->webView->setStyleSheet(QStringLiteral("background-color:transparent"));
-    ui->webView->document()->setDefaultFont(QFont(QStringLiteral("Arial")));
+    docBaseUrl = HelpPages::folder(language);
+    HelpPages::prepareView(ui->webView);
     ui->webView->setSource(docBaseUrl.resolved(QUrl(helpFileName(currentHelpPage))));
 
     connect(ui->comboBoxReceiverType, &QComboBox::currentIndexChanged, this,

@@ -3,7 +3,7 @@
 
 #include "calibwarningdialog.h"
 #include "commrt.h"
-#include "helpfolder.h"
+#include "helppages.h"
 #include "parameterfile.h"
 
 #include <QDir>
@@ -30,9 +30,9 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
     : QWidget(parent), ui(new Ui::ToolSettingPage), commrt(commrt)
 {
     ui->setupUi(this);
-    ui->webView->setStyleSheet(QStringLiteral("background-color:transparent"));
-    ui->webView->document()->setDefaultFont(QFont(QStringLiteral("Arial")));
-    ui->webView->setSource(HelpFolder::url(language).resolved(QUrl(QStringLiteral("tools.html"))));
+    HelpPages::prepareView(ui->webView);
+    ui->webView->setSource(
+        HelpPages::folder(language).resolved(QUrl(QStringLiteral("tools.html"))));
 
     connect(ui->pushButtonExportParameters, &QPushButton::clicked, this,
             &ToolSettingPage::onExportParameters);

@@ -1,0 +1,21 @@
+#ifndef HELPPAGES_H
+#define HELPPAGES_H
+
+#include <QUrl>
+
+class QTextBrowser;
+
+// The help pages lie beside the program, one folder per language.
+class HelpPages
+{
+public:
+    // Folder URL (ending in "/") for language 0 English or 1 Chinese. Any other code has no help
+    // pages: the program's own folder is returned, where no help file is found.
+    static QUrl folder(quint8 language);
+
+    // Gives a page's help view its look: transparent over the group box, in Arial at the size
+    // of the page's other texts.
+    static void prepareView(QTextBrowser *view);
+};
+
+#endif
