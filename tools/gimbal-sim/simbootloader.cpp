@@ -310,4 +310,5 @@ void SimBootloader::writeTimingLog()
                        .arg(exchange.nextFrameAtNs)
                        .toLatin1());
     m_exchanges.clear();
+    m_awaitingFrame = false;
 }
