@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QTest>
 
 BundleEntry readBundleEntry(const QString &path)
 {
@@ -41,4 +42,17 @@ QString doubleSlashed(const QString &plainPath)
 {
     Q_ASSERT(plainPath.startsWith(QLatin1String(":/")));
     return QLatin1String("://") + plainPath.mid(2);
+}
+
+void verifyBundleEntry(const QString &path, const QList<QSize> &sizes, bool animated)
+{
+    const BundleEntry plain = readBundleEntry(path);
+    const BundleEntry doubled = readBundleEntry(doubleSlashed(path));
+    QVERIFY2(plain.exists, qPrintable(path));
+    QVERIFY2(doubled.exists, qPrintable(doubleSlashed(path)));
+    QVERIFY(!plain.bytes.isEmpty());
+    QCOMPARE(doubled.bytes, plain.bytes);
+    QCOMPARE(plain.sizes, sizes);
+    QCOMPARE(doubled.sizes, plain.sizes);
+    QCOMPARE(plain.images > 1 && plain.sizes.size() == 1, animated);
 }

@@ -19,3 +19,8 @@ BundleEntry readBundleEntry(const QString &path);
 
 // The same entry spelled with a doubled slash after the colon, as several windows write it.
 QString doubleSlashed(const QString &plainPath);
+
+// Checks, as a QtTest verification, that the plain and the doubled-slash spelling of `path` both
+// reach the same entry, which holds pictures of exactly `sizes` (none for a text entry) and is an
+// animation exactly when `animated` is set.
+void verifyBundleEntry(const QString &path, const QList<QSize> &sizes, bool animated);

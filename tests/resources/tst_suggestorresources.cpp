@@ -47,14 +47,7 @@ void TestSuggestorResources::entries()
     QFETCH(QSize, size);
     QFETCH(bool, animated);
 
-    const BundleEntry plain = readBundleEntry(path);
-    const BundleEntry doubled = readBundleEntry(doubleSlashed(path));
-    QVERIFY2(plain.exists, qPrintable(path));
-    QVERIFY2(doubled.exists, qPrintable(doubleSlashed(path)));
-    QCOMPARE(doubled.bytes, plain.bytes);
-    QCOMPARE(plain.sizes, QList<QSize>{size});
-    QCOMPARE(doubled.sizes, plain.sizes);
-    QCOMPARE(plain.images > 1, animated);
+    verifyBundleEntry(path, {size}, animated);
 }
 
 void TestSuggestorResources::waitingAnimationPlays()
