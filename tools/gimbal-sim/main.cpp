@@ -3,6 +3,7 @@
 
 #include "portnaming.h"
 #include "simbootloader.h"
+#include "simcontroller.h"
 #include "simport.h"
 
 #include <QCommandLineParser>
@@ -54,8 +55,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Simulated Kavrel IV gimbal controller with its bootloader. Opens a pseudo-terminal and "
         "prints the device to connect to as the first line on standard output (or serves the "
-        "serial device given with --device). Diagnostics go to standard error; ends on SIGINT "
-        "or SIGTERM."));
+        "serial device given with --device). Answers every link request with one reply and "
+        "moves like a real gimbal; the options below inject faults. Diagnostics go to standard "
+        "error; ends on SIGINT or SIGTERM."));
     parser.addHelpOption();
     const QCommandLineOption deviceOption(QStringLiteral("device"),
                                           QStringLiteral("Serve the serial device <path> instead "
@@ -68,8 +70,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption parentOption(QStringLiteral("exit-with-parent"),
                                           QStringLiteral("End when the starting process ends."));
     parser.addOptions({deviceOption, timingOption, parentOption});
+    SimController::addOptions(parser);
     SimBootloader::addOptions(parser);
     parser.process(app);
+
+    SimController controller(parser);
+    if (!controller.error().isEmpty()) {
+        fprintf(stderr, "gimbal-sim: %s\n", qPrintable(controller.error()));
+        return 2;
+    }
 
 #ifdef __linux__
     if (parser.isSet(parentOption)) {
@@ -97,7 +106,15 @@ int main(int argc, char *argv[])
     printf("%s\n", qPrintable(port.path()));
     fflush(stdout);
 
-    const auto handler = [&](const QByteArray &fromPc) { return bootloader.feed(fromPc); };
+    const auto handler = [&](const QByteArray &fromPc) {
+        // Once the bootloader has taken over, every byte is its. Until then both sides hunt for
+        // their own frame headers in the same bytes, and both may answer.
+        if (bootloader.active())
+            return bootloader.feed(fromPc);
+        QByteArray replies = controller.feed(fromPc);
+        replies += bootloader.feed(fromPc);
+        return replies;
+    };
     const bool ok = port.run(handler, stopRequested, waitMask);
     PortNaming::withdrawVirtualPort(announcement);
     if (!ok) {
