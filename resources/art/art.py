@@ -112,16 +112,24 @@ def delete_cross(fill):
     return svg(14, 14, body)
 
 
+def blend(colour, backdrop, amount):
+    """`colour` laid over `backdrop` with the given coverage, as an opaque colour."""
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(backdrop[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x * amount + y * (1 - amount)):02x}" for x, y in zip(a, b))
+
+
 def spinner_frame(step, steps=12):
-    """One frame of the waiting animation: twelve spokes, the brightest one moving clockwise."""
+    """One frame of the waiting animation: twelve spokes, the darkest one moving clockwise.
+    The spokes fade into the page colour instead of becoming transparent, since a GIF pixel is
+    either opaque or clear."""
     parts = []
     for i in range(steps):
         age = (step - i) % steps            # 0 for the head spoke
-        opacity = max(0.16, 1.0 - age * 0.085)
+        colour = blend(BLUE, STATUS_PAGE_MATTE, max(0.18, 1.0 - age * 0.08))
         angle = i * 360 / steps
         parts.append(f'<g transform="translate(24,24) rotate({angle})">'
-                     f'<rect x="-2.2" y="-21" width="4.4" height="10" rx="2.2" ry="2.2" '
-                     f'fill="{BLUE}" fill-opacity="{opacity:.2f}"/></g>')
+                     f'<rect x="-2.2" y="-21" width="4.4" height="10" rx="2.2" ry="2.2" fill="{colour}"/></g>')
     return svg(48, 48, "".join(parts))
 
 
@@ -177,6 +185,18 @@ def suggestor_pictures():
         base + "tubiao2.png": (add_picture_icon(), 16, 15),
         base + "tubiao3.png": (submit_icon(), 24, 24),
     }
+
+
+def glyph_bubble(c):
+    """Feedback: a speech bubble with three dots."""
+    return ('<path d="M11,12 L37,12 Q39,12 39,14 L39,30 Q39,32 37,32 L22,32 L15,38.5 L15.5,32 L11,32 '
+            f'Q9,32 9,30 L9,14 Q9,12 11,12 Z" fill="{c}"/>'
+            + "".join(circle(x, 22, 2.4, BLUE if c == "#ffffff" else c) for x in (17, 24, 31)))
+
+
+def suggestor_icons():
+    """Application icon of the feedback program, in the sizes Windows asks for."""
+    return {"suggestor/Suggestor.ico": [(page_icon(glyph_bubble), n, n) for n in (256, 128, 48, 32, 16)]}
 
 
 def suggestor_animations():
@@ -527,6 +547,7 @@ def render_all(args):
     animations.update(suggestor_animations())
     icons = {}
     icons.update(kavrel_icons())
+    icons.update(suggestor_icons())
 
     def wanted(name):
         return not args.only or any(o in name for o in args.only)
