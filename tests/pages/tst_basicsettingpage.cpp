@@ -1,0 +1,320 @@
+#include "basicsettingpage.h"
+#include "commrt.h"
+#include "simlink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char *const spinBoxNames[] = {
+    "spinBoxRollMaxRate",   "spinBoxPitchMaxRate",    "spinBoxHeadingMaxRate",
+    "spinBoxRollAngleZero", "spinBoxPitchAngleZero",  "spinBoxHeadingAngleZero",
+    "spinBoxPitchAngleMin", "spinBoxPitchAngleMax",   "spinBoxPanAngleMin",
+    "spinBoxPanAngleMax",   "spinBoxMotorTorqueRoll", "spinBoxMotorTorqueTilt",
+    "spinBoxMotorTorquePan"};
+
+bool isYellow(const QSpinBox *box)
+{
+    return box->styleSheet().contains("#fdff40");
+}
+
+bool isWhite(const QSpinBox *box)
+{
+    return box->styleSheet().contains("#ffffff");
+}
+
+// A block as a controller might report it, with entries that never travel set as well.
+GimbalParam controllerBlock()
+{
+    GimbalParam p = {};
+    p.receiver_type = 0;
+    p.pitch_ar_mode = 0;
+    p.roll_ar_mode = 1;
+    p.roll_max_rate = 40;
+    p.pitch_max_rate = 50;
+    p.heading_max_rate = 60;
+    p.pitch_angle_min = -90;
+    p.pitch_angle_max = 45;
+    p.motor_torque_roll = 100;
+    p.motor_torque_tilt = 110;
+    p.motor_torque_pan = 120;
+    for (int i = 0; i < 8; ++i) {
+        p.dir[i] = 1;
+        p.index[i] = quint8(i + 1);
+    }
+    return p;
+}
+
+void moveMouseOver(QWidget *widget, QPoint pos = QPoint(-1, -1))
+{
+    if (pos == QPoint(-1, -1))
+        pos = widget->rect().center();
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestBasicSettingPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typedNumberWaitsForReturn();
+    void choiceUploadsPendingEdits();
+    void choiceStoresItsCode_data();
+    void choiceStoresItsCode();
+    void refreshNeitherUploadsNorChanges();
+    void rcSlidersClamp_data();
+    void rcSlidersClamp();
+    void helpFollowsPointer();
+
+private:
+    template <typename T> T *child(const char *name)
+    {
+        T *widget = page->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QString helpFile() { return child<QTextBrowser>("webView")->source().fileName(); }
+
+    std::unique_ptr<SimLink> sim;
+    std::unique_ptr<BasicSettingPage> page;
+};
+
+void TestBasicSettingPage::initTestCase()
+{
+    sim = std::make_unique<SimLink>();
+    QVERIFY2(sim->isUp(), "the simulated controller did not answer");
+}
+
+void TestBasicSettingPage::init()
+{
+    gimbalParam = controllerBlock();
+    page = std::make_unique<BasicSettingPage>(nullptr, sim->commrt(), quint8(0));
+    page->updatePage();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    sim->clearFrames();
+}
+
+void TestBasicSettingPage::cleanup()
+{
+    page.reset();
+    // Let an upload still under way finish before the next test looks at the frames.
+    sim->waitForTelemetry();
+}
+
+void TestBasicSettingPage::typedNumberWaitsForReturn()
+{
+    auto *box = child<QSpinBox>("spinBoxPitchMaxRate");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "150");
+
+    QCOMPARE(box->value(), 150);
+    QCOMPARE(gimbalParam.pitch_max_rate, quint8(150));
+    QVERIFY(isYellow(box));
+    QVERIFY(!isYellow(child<QSpinBox>("spinBoxRollMaxRate")));
+    sim->waitForTelemetry(); // frames keep flowing; none of them is an upload
+    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+
+    QTest::keyClick(box, Qt::Key_Return);
+    const QByteArray frame = sim->waitForRequest(WriteParams);
+    QVERIFY(!frame.isEmpty());
+    QCOMPARE(quint8(frame[19]), quint8(150));
+    QCOMPARE(quint8(frame[18]), quint8(40));
+    for (const char *name : spinBoxNames)
+        QVERIFY2(isWhite(child<QSpinBox>(name)), name);
+
+    // Enter on the keypad uploads as well.
+    auto *other = child<QSpinBox>("spinBoxPanAngleMin");
+    other->selectAll();
+    QTest::keyClicks(other, "-7");
+    sim->waitForTelemetry();
+    sim->clearFrames();
+    QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+    const QByteArray second = sim->waitForRequest(WriteParams);
+    QVERIFY(!second.isEmpty());
+    QCOMPARE(qint8(second[26]), qint8(-7));
+}
+
+void TestBasicSettingPage::choiceUploadsPendingEdits()
+{
+    auto *roll = child<QSpinBox>("spinBoxRollMaxRate");
+    auto *torque = child<QSpinBox>("spinBoxMotorTorquePan");
+    roll->selectAll();
+    QTest::keyClicks(roll, "77");
+    torque->selectAll();
+    QTest::keyClicks(torque, "33");
+    QVERIFY(isYellow(roll) && isYellow(torque));
+    sim->waitForTelemetry();
+    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+
+    child<QComboBox>("comboBoxReceiverType")->setCurrentIndex(1);
+    const QByteArray frame = sim->waitForRequest(WriteParams);
+    QVERIFY(!frame.isEmpty());
+    QCOMPARE(quint8(frame[13]), quint8(1));
+    QCOMPARE(quint8(frame[18]), quint8(77));
+    QCOMPARE(quint8(frame[32]), quint8(33));
+    QVERIFY(isWhite(roll) && isWhite(torque));
+}
+
+void TestBasicSettingPage::choiceStoresItsCode_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("choice"); // combo box index, or 1/0 for checking/unchecking
+    QTest::addColumn<int>("frameByte");
+    QTest::addColumn<int>("sent");
+
+    QTest::newRow("tilt reversed") << "checkBoxTiltRev" << 1 << 33 << 0xFF;
+    QTest::newRow("tilt normal again") << "checkBoxTiltRev" << 0 << 33 << 1;
+    QTest::newRow("mode reversed") << "checkBoxModeRev" << 1 << 34 << 0xFF;
+    QTest::newRow("pan reversed") << "checkBoxPanRev" << 1 << 35 << 0xFF;
+    QTest::newRow("tilt unmapped") << "comboBoxTiltChannel" << 0 << 41 << 0;
+    QTest::newRow("mode on channel 18") << "comboBoxModeChannel" << 18 << 42 << 18;
+    QTest::newRow("pan on channel 5") << "comboBoxPanChannel" << 5 << 43 << 5;
+    QTest::newRow("pan follow") << "comboBoxDefaultMode" << 1 << 14 << 1;
+    QTest::newRow("angle control") << "comboBoxPitchArMode" << 1 << 16 << 1;
+}
+
+void TestBasicSettingPage::choiceStoresItsCode()
+{
+    QFETCH(QString, control);
+    QFETCH(int, choice);
+    QFETCH(int, frameByte);
+    QFETCH(int, sent);
+
+    if (auto *box = page->findChild<QCheckBox *>(control)) {
+        if (!choice) { // start from a reversed function
+            box->click();
+            sim->waitForRequest(WriteParams);
+            sim->waitForTelemetry();
+            sim->clearFrames();
+        }
+        box->click();
+    } else {
+        child<QComboBox>(qPrintable(control))->setCurrentIndex(choice);
+    }
+    const QByteArray frame = sim->waitForRequest(WriteParams);
+    QVERIFY(!frame.isEmpty());
+    QCOMPARE(quint8(frame[frameByte]), quint8(sent));
+    const auto *stored = reinterpret_cast<const quint8 *>(&gimbalParam);
+    const int offsets[][2] = {{13, 0},  {14, 1},  {16, 3},  {33, 16}, {34, 17},
+                              {35, 18}, {41, 24}, {42, 25}, {43, 26}};
+    for (const auto &offset : offsets) {
+        if (offset[0] == frameByte)
+            QCOMPARE(stored[offset[1]], quint8(sent));
+    }
+}
+
+void TestBasicSettingPage::refreshNeitherUploadsNorChanges()
+{
+    // Values beyond what the controls can show, and a direction code that is neither 1 nor -1.
+    GimbalParam odd = controllerBlock();
+    odd.pitch_max_rate = 250;
+    odd.pitch_angle_zero = -128;
+    odd.receiver_type = 7;
+    odd.index[0] = 30;
+    odd.dir[0] = 0;
+    odd.dir[1] = -1;
+    gimbalParam = odd;
+
+    auto *yellow = child<QSpinBox>("spinBoxRollMaxRate");
+    yellow->selectAll();
+    QTest::keyClicks(yellow, "9");
+    odd.roll_max_rate = 9;
+
+    page->updatePage();
+    QVERIFY(std::memcmp(&gimbalParam, &odd, sizeof odd) == 0);
+    QCOMPARE(child<QSpinBox>("spinBoxPitchMaxRate")->value(), 200);
+    QCOMPARE(child<QSpinBox>("spinBoxPitchAngleZero")->value(), -120);
+    QCOMPARE(child<QComboBox>("comboBoxReceiverType")->currentIndex(), -1);
+    QVERIFY(!child<QCheckBox>("checkBoxTiltRev")->isChecked());
+    QVERIFY(child<QCheckBox>("checkBoxModeRev")->isChecked());
+    QVERIFY(isYellow(yellow)); // a refresh does not send the pending edit
+    sim->waitForTelemetry();
+    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+}
+
+void TestBasicSettingPage::rcSlidersClamp_data()
+{
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("lowest") << -128 << -100;
+    QTest::newRow("highest") << 127 << 100;
+    QTest::newRow("inside") << -37 << -37;
+}
+
+void TestBasicSettingPage::rcSlidersClamp()
+{
+    QFETCH(int, rc);
+    QFETCH(int, shown);
+    gimbalTelemetry.rcTilt = qint8(rc);
+    gimbalTelemetry.rcMode = qint8(rc);
+    gimbalTelemetry.rcPan = qint8(rc);
+    page->updateTelemetryInfo();
+    QCOMPARE(child<QSlider>("horizontalSliderTilt")->value(), shown);
+    QCOMPARE(child<QSlider>("horizontalSliderMode")->value(), shown);
+    QCOMPARE(child<QSlider>("horizontalSliderPan")->value(), shown);
+}
+
+void TestBasicSettingPage::helpFollowsPointer()
+{
+    QCOMPARE(helpFile(), QString("setting.html"));
+    auto *view = child<QTextBrowser>("webView");
+    QSignalSpy loads(view, &QTextBrowser::sourceChanged);
+
+    const struct
+    {
+        const char *widget;
+        const char *file;
+    } moves[] = {
+        {"comboBoxReceiverType", "receiver_type.html"},
+        {"groupBoxReceiverType", "setting.html"}, // the group's border area
+        {"comboBoxDefaultMode", "default_mode.html"},
+        {"labelPitchArMode", "control_mode.html"},
+        {"labelRcSensitivityPitch", "max_rotation_speed.html"},
+        {"labelInitAngleHeading", "init_angle.html"},
+        {"labelAngleLimitPitch", "angle_limit.html"},
+        {"groupBoxMotorTorque", "motor_torque.html"},
+        {"horizontalSliderTilt", "ch_tilt.html"},
+        {"labelChannelMode", "ch_mode.html"},
+        {"horizontalSliderPan", "ch_pan.html"},
+        {"groupBoxRCMapping", "ch_mapping.html"},
+        {"comboBoxPitchArMode", "control_mode.html"},
+    };
+    int expectedLoads = 0;
+    for (const auto &move : moves) {
+        QWidget *widget = child<QWidget>(move.widget);
+        // Group boxes are entered near their lower right corner, away from every control.
+        const QPoint pos = qobject_cast<QGroupBox *>(widget)
+                               ? QPoint(widget->width() - 3, widget->height() - 3)
+                               : widget->rect().center();
+        moveMouseOver(widget, pos);
+        ++expectedLoads;
+        QVERIFY2(helpFile() == QLatin1String(move.file), move.widget);
+        moveMouseOver(widget, pos + QPoint(1, 0)); // staying on the same control reloads nothing
+        QCOMPARE(loads.count(), expectedLoads);
+    }
+}
+
+QTEST_MAIN(TestBasicSettingPage)
+#include "tst_basicsettingpage.moc"
