@@ -1,0 +1,529 @@
+#include "frameparser.h"
+#include "linkcodes.h"
+#include "linkframe.h"
+#include "linksession.h"
+#include "recordcodec.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+using Frame = QByteArray;
+
+Frame reply(quint8 code, quint8 result = 0, quint8 state = 2,
+            const QList<QPair<int, quint8>> &bytes = {})
+{
+    quint8 frame[LinkFrame::Size];
+    LinkFrame::startReply(frame);
+    frame[LinkFrame::ActionOffset] = result;
+    frame[LinkFrame::StateOffset] = state;
+    frame[LinkFrame::DeviceTypeOffset] = 27;
+    frame[LinkFrame::CodeOffset] = code;
+    for (const auto &b : bytes)
+        frame[b.first] = b.second;
+    LinkFrame::seal(frame);
+    return Frame(reinterpret_cast<const char *>(frame), LinkFrame::Size);
+}
+
+const quint8 *bytesOf(const Frame &frame)
+{
+    return reinterpret_cast<const quint8 *>(frame.constData());
+}
+
+// The reply codes of the frames the parser accepts from `stream`, in order.
+QList<int> acceptedCodes(FrameParser &parser, const QByteArray &stream)
+{
+    QList<int> codes;
+    for (char byte : stream) {
+        if (parser.push(quint8(byte)))
+            codes << parser.frame()[LinkFrame::CodeOffset];
+    }
+    return codes;
+}
+
+using Kind = LinkSession::EventKind;
+using EventList = QList<QPair<Kind, int>>;
+
+EventList listOf(const LinkSession::Events &events)
+{
+    EventList list;
+    for (const LinkSession::Event &e : events)
+        list << qMakePair(e.kind, int(e.value));
+    return list;
+}
+
+} // namespace
+
+class TestLinkCodec : public QObject
+{
+    Q_OBJECT
+private slots:
+    void requestFrames_data();
+    void requestFrames();
+    void writeParamsCarriesOnlyWireFields();
+    void parser_data();
+    void parser();
+    void parserWaitsForTheLastByte();
+    void readParamsPlacement();
+    void decoding_data();
+    void decoding();
+    void telemetryRoundTrip();
+
+    void connectSequence();
+    void linkLossAfter52UnansweredFrames();
+    void uploadHoldsAgainstLateReplies();
+    void uploadWhileLostSendsOneFrame();
+    void actionResults_data();
+    void actionResults();
+    void disconnectAlwaysReports();
+};
+
+void TestLinkCodec::requestFrames_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QByteArray>("expected");
+
+    QByteArray telemetry(64, '\0');
+    telemetry[0] = 0x5D;
+    telemetry[1] = 0x6F;
+    telemetry[12] = 0x21;
+    telemetry[62] = 0x37;
+    telemetry[63] = 0x4D;
+    QTest::newRow("telemetry, no action") << 0 << int(Telemetry) << telemetry;
+
+    QByteArray connect(64, '\0');
+    connect[0] = 0x5D;
+    connect[1] = 0x6F;
+    connect[2] = 0x02;
+    connect[12] = 0x11;
+    connect[62] = 0x08;
+    connect[63] = 0x31;
+    QTest::newRow("first frame after connecting") << int(Stop) << int(ReadParams) << connect;
+}
+
+void TestLinkCodec::requestFrames()
+{
+    QFETCH(int, action);
+    QFETCH(int, request);
+    QFETCH(QByteArray, expected);
+    // Blocks full of bytes must not leak into requests that carry no payload.
+    GimbalParam params;
+    memset(&params, 0x33, sizeof params);
+    ExtParam ext;
+    memset(&ext, 0x44, sizeof ext);
+    quint8 frame[LinkFrame::Size];
+    memset(frame, 0xEE, sizeof frame);
+    LinkFrame::buildRequest(frame, quint8(action), quint8(request), params, ext);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(frame), LinkFrame::Size).toHex(' '),
+             expected.toHex(' '));
+}
+
+void TestLinkCodec::writeParamsCarriesOnlyWireFields()
+{
+    GimbalParam params;
+    memset(&params, 0xAA, sizeof params);
+    ExtParam ext;
+    for (int i = 0; i < 12; ++i)
+        ext.data[i] = quint8(0x60 + i);
+
+    quint8 frame[LinkFrame::Size];
+    LinkFrame::buildRequest(frame, 0, WriteParams, params, ext);
+    QVERIFY(LinkFrame::crcMatches(frame));
+    for (int i = 13; i <= 61; ++i) {
+        const bool unused = i == 17 || (i >= 36 && i <= 40) || i >= 44;
+        QCOMPARE(frame[i], quint8(unused ? 0 : 0xAA));
+    }
+
+    LinkFrame::buildRequest(frame, 0, WriteExtParams, params, ext);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(frame + 13), 12),
+             QByteArray(reinterpret_cast<const char *>(ext.data), 12));
+    QCOMPARE(frame[25], quint8(0));
+}
+
+void TestLinkCodec::parser_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<int>>("codes");
+
+    const Frame a = reply(Telemetry);
+    const Frame b = reply(ReadParams);
+    const QByteArray body = a.mid(2);
+    Frame corrupted = a;
+    corrupted[40] = char(corrupted[40] ^ 0x01);
+
+    QTest::newRow("two first header bytes")
+        << QByteArray::fromHex("6f6f80") + body << QList<int>{Telemetry};
+    QTest::newRow("run of first header bytes")
+        << QByteArray::fromHex("6f6f6f80") + body << QList<int>{Telemetry};
+    QTest::newRow("stray 80") << QByteArray::fromHex("80") + body + b << QList<int>{ReadParams};
+    QTest::newRow("6F 00 80 starts nothing")
+        << QByteArray::fromHex("6f0080") + body + b << QList<int>{ReadParams};
+    QTest::newRow("two replies in one read") << a + b << QList<int>{Telemetry, ReadParams};
+    QTest::newRow("one changed byte") << corrupted << QList<int>{};
+    QTest::newRow("corrupted reply does not hide the next")
+        << corrupted + b << QList<int>{ReadParams};
+    // A false header swallows 62 bytes, part of the real reply among them; the parser does
+    // not step back into them.
+    QTest::newRow("false header swallows a reply")
+        << QByteArray::fromHex("6f8001020304") + a + b << QList<int>{ReadParams};
+}
+
+void TestLinkCodec::parser()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<int>, codes);
+    FrameParser parser = FrameParser::forReplies();
+    QCOMPARE(acceptedCodes(parser, stream), codes);
+}
+
+void TestLinkCodec::parserWaitsForTheLastByte()
+{
+    // A reply split over reads, even over two connections, completes with its 64th byte.
+    FrameParser parser = FrameParser::forReplies();
+    const Frame a = reply(ReadExtParams);
+    QCOMPARE(acceptedCodes(parser, a.left(1)), QList<int>{});
+    QCOMPARE(acceptedCodes(parser, a.mid(1, 40)), QList<int>{});
+    QCOMPARE(acceptedCodes(parser, a.mid(41, 22)), QList<int>{});
+    QCOMPARE(acceptedCodes(parser, a.right(1)), QList<int>{ReadExtParams});
+
+    // The simulator's parser finds requests the same way.
+    FrameParser requests = FrameParser::forRequests();
+    quint8 frame[LinkFrame::Size];
+    LinkFrame::buildRequest(frame, 0, Telemetry, {}, {});
+    const QByteArray request =
+        QByteArray::fromHex("5d5d") + QByteArray(reinterpret_cast<const char *>(frame), 64);
+    QCOMPARE(acceptedCodes(requests, request), QList<int>{Telemetry});
+}
+
+void TestLinkCodec::readParamsPlacement()
+{
+    // Each payload byte holds its own offset, so every field shows where it was taken from.
+    QList<QPair<int, quint8>> bytes;
+    for (int i = 13; i <= 61; ++i)
+        bytes << qMakePair(i, quint8(i));
+    const Frame frame = reply(ReadParams, 0, 0, bytes);
+
+    GimbalParam p;
+    memset(&p, 0x77, sizeof p);
+    RecordCodec::takeParams(bytesOf(frame), p);
+    const QList<int> got = {p.receiver_type,
+                            p.default_gbmode,
+                            p.roll_ar_mode,
+                            p.pitch_ar_mode,
+                            p.roll_max_rate,
+                            p.pitch_max_rate,
+                            p.heading_max_rate,
+                            p.roll_angle_max,
+                            p.roll_angle_min,
+                            p.pitch_angle_max,
+                            p.pitch_angle_min,
+                            p.heading_angle_max,
+                            p.heading_angle_min,
+                            p.roll_angle_zero,
+                            p.pitch_angle_zero,
+                            p.heading_angle_zero,
+                            p.motor_torque_roll,
+                            p.motor_torque_tilt,
+                            p.motor_torque_pan,
+                            p.dir[0],
+                            p.dir[1],
+                            p.dir[2],
+                            p.index[0],
+                            p.index[1],
+                            p.index[2]};
+    const QList<int> expected = {13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                 27, 28, 29, 30, 31, 32, 33, 34, 35, 41, 42, 43};
+    QCOMPARE(got, expected);
+    // Functions 3..7 live only on the PC.
+    for (int i = 3; i < 8; ++i) {
+        QCOMPARE(p.dir[i], qint8(0x77));
+        QCOMPARE(p.index[i], quint8(0x77));
+    }
+}
+
+void TestLinkCodec::decoding_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("dir[0] reversed")
+        << int(ReadParams) << 33 << QByteArray::fromHex("ff") << "dir0" << -1.0;
+    QTest::newRow("roll_angle_max signed")
+        << int(ReadParams) << 21 << QByteArray::fromHex("ff") << "roll_angle_max" << -1.0;
+    QTest::newRow("roll_max_rate unsigned")
+        << int(ReadParams) << 18 << QByteArray::fromHex("ff") << "roll_max_rate" << 255.0;
+    QTest::newRow("gyro X") << int(Telemetry) << 38 << QByteArray::fromHex("2c01") << "gyro0"
+                            << 30.0;
+    QTest::newRow("gyro Z") << int(Telemetry) << 42 << QByteArray::fromHex("f6ff") << "gyro2"
+                            << -1.0;
+    QTest::newRow("acc X") << int(Telemetry) << 32 << QByteArray::fromHex("1aff") << "acc0"
+                           << double(-2.3f);
+    QTest::newRow("acc Z") << int(Telemetry) << 36 << QByteArray::fromHex("d503") << "acc2"
+                           << double(9.81f);
+    QTest::newRow("roll positive")
+        << int(Telemetry) << 6 << QByteArray::fromHex("1027") << "roll" << 100.0;
+    QTest::newRow("roll negative")
+        << int(Telemetry) << 6 << QByteArray::fromHex("f0d8") << "roll" << -100.0;
+    QTest::newRow("heading in any reply")
+        << int(ReadExtParams) << 10 << QByteArray::fromHex("b4ff") << "heading" << double(-0.76f);
+    QTest::newRow("rcTilt negative")
+        << int(Telemetry) << 18 << QByteArray::fromHex("9cff") << "rcTilt" << -100.0;
+    QTest::newRow("rcTilt low byte only")
+        << int(Telemetry) << 18 << QByteArray::fromHex("2c01") << "rcTilt" << 44.0;
+    QTest::newRow("rcPan") << int(Telemetry) << 22 << QByteArray::fromHex("3200") << "rcPan"
+                           << 50.0;
+}
+
+void TestLinkCodec::decoding()
+{
+    QFETCH(int, code);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+
+    QList<QPair<int, quint8>> placed;
+    for (int i = 0; i < bytes.size(); ++i)
+        placed << qMakePair(offset + i, quint8(bytes[i]));
+    const Frame frame = reply(quint8(code), 0, 2, placed);
+
+    // Decoded the way the link does for a reply of this code.
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    LinkSession session;
+    session.handleReply(bytesOf(frame), params, ext, telemetry);
+
+    const QMap<QString, double> fields = {
+        {"dir0", params.dir[0]},
+        {"roll_angle_max", params.roll_angle_max},
+        {"roll_max_rate", params.roll_max_rate},
+        {"gyro0", telemetry.gyro[0]},
+        {"gyro2", telemetry.gyro[2]},
+        {"acc0", telemetry.acc[0]},
+        {"acc2", telemetry.acc[2]},
+        {"roll", telemetry.roll},
+        {"heading", telemetry.heading},
+        {"rcTilt", telemetry.rcTilt},
+        {"rcPan", telemetry.rcPan},
+    };
+    QVERIFY(fields.contains(field));
+    QCOMPARE(fields.value(field), value);
+}
+
+void TestLinkCodec::telemetryRoundTrip()
+{
+    // The simulator's encoding rounds to the wire's resolution and keeps the sign.
+    GimbalTelemetry in = {};
+    in.gimbalState = 3;
+    in.deviceType = 27;
+    in.firmwareVersion = 12;
+    in.roll = -12.345f;
+    in.pitch = 45.0f;
+    in.heading = 179.99f;
+    in.rcTilt = -100;
+    in.rcMode = 0;
+    in.rcPan = 100;
+    in.acc[0] = -9.81f;
+    in.gyro[1] = 123.44f;
+    quint8 frame[LinkFrame::Size];
+    LinkFrame::startReply(frame);
+    RecordCodec::putStatus(frame, in);
+    RecordCodec::putTelemetry(frame, in);
+
+    GimbalTelemetry out = {};
+    RecordCodec::takeStatus(frame, out);
+    RecordCodec::takeTelemetry(frame, out);
+    QCOMPARE(out.gimbalState, quint8(3));
+    QCOMPARE(out.firmwareVersion, quint8(12));
+    QCOMPARE(out.roll, float(-1235 / 100.0));
+    QCOMPARE(out.heading, float(17999 / 100.0));
+    QCOMPARE(out.rcTilt, qint8(-100));
+    QCOMPARE(out.rcPan, qint8(100));
+    QCOMPARE(out.acc[0], float(-981 / 100.0));
+    QCOMPARE(out.gyro[1], float(1234 / 10.0));
+}
+
+void TestLinkCodec::connectSequence()
+{
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    quint8 frame[LinkFrame::Size];
+
+    session.connectStarted();
+    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
+    QCOMPARE(frame[2], quint8(Stop));
+    QCOMPARE(frame[12], quint8(ReadParams));
+
+    const Frame readParams = reply(ReadParams, Stop, 0, {{19, 30}});
+    QCOMPARE(listOf(session.handleReply(bytesOf(readParams), params, ext, telemetry)),
+             (EventList{{Kind::Status, StatusConnected}, {Kind::GimbalState, 0}}));
+    QCOMPARE(params.pitch_max_rate, quint8(30));
+    QCOMPARE(session.request(), quint8(ReadExtParams));
+    QCOMPARE(session.action(), quint8(NoAction));
+    QCOMPARE(session.deviceType(), quint8(27));
+
+    const Frame readExt = reply(ReadExtParams, 0, 0, {{13, 0xAB}, {24, 0xCD}});
+    QCOMPARE(listOf(session.handleReply(bytesOf(readExt), params, ext, telemetry)),
+             (EventList{{Kind::ParametersChanged, 0}}));
+    QCOMPARE(ext.data[0], quint8(0xAB));
+    QCOMPARE(ext.data[11], quint8(0xCD));
+    QCOMPARE(session.request(), quint8(Telemetry));
+
+    const Frame telemetryReply = reply(Telemetry, 0, 0);
+    QCOMPARE(listOf(session.handleReply(bytesOf(telemetryReply), params, ext, telemetry)),
+             (EventList{{Kind::TelemetryChanged, 0}}));
+}
+
+void TestLinkCodec::linkLossAfter52UnansweredFrames()
+{
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    quint8 frame[LinkFrame::Size];
+    session.connectStarted();
+    session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry);
+    session.handleReply(bytesOf(reply(ReadExtParams, 0, 2)), params, ext, telemetry);
+    session.setAction(Run);
+
+    for (int sent = 1; sent <= 51; ++sent) {
+        session.buildFrame(frame, params, ext);
+        QCOMPARE(frame[12], quint8(Telemetry));
+        QCOMPARE(listOf(session.frameSent()), EventList{});
+    }
+    session.buildFrame(frame, params, ext);
+    QCOMPARE(listOf(session.frameSent()), (EventList{{Kind::Status, StatusDisconnected}}));
+    QVERIFY(!session.isConnected());
+
+    // From now on the parameters are asked for, with a stop command, and the loss is not
+    // reported again.
+    for (int i = 0; i < 3; ++i) {
+        session.buildFrame(frame, params, ext);
+        QCOMPARE(frame[2], quint8(Stop));
+        QCOMPARE(frame[12], quint8(ReadParams));
+        QCOMPARE(listOf(session.frameSent()), EventList{});
+    }
+
+    // The same gimbal state as before the loss is reported again.
+    QCOMPARE(listOf(session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry)),
+             (EventList{{Kind::Status, StatusConnected}, {Kind::GimbalState, 2}}));
+    QCOMPARE(session.missed(), quint16(0));
+}
+
+void TestLinkCodec::uploadHoldsAgainstLateReplies()
+{
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    quint8 frame[LinkFrame::Size];
+    session.connectStarted();
+    session.handleReply(bytesOf(reply(ReadParams)), params, ext, telemetry);
+    session.handleReply(bytesOf(reply(ReadExtParams, 0, 2, {{13, 0x5A}})), params, ext, telemetry);
+    params.pitch_max_rate = 77;
+
+    session.requestParameterWrite();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(listOf(session.buildFrame(frame, params, ext)),
+                 (EventList{{Kind::Status, StatusParametersUploading}}));
+        QCOMPARE(frame[12], quint8(WriteParams));
+        QCOMPARE(frame[19], quint8(77));
+        // Replies to requests sent before the upload began do not end it.
+        session.handleReply(bytesOf(reply(Telemetry)), params, ext, telemetry);
+        session.handleReply(bytesOf(reply(ReadExtParams, 0, 2, {{13, 0x5A}})), params, ext,
+                            telemetry);
+        session.handleReply(bytesOf(reply(TelemetryExtra)), params, ext, telemetry);
+        QCOMPARE(session.request(), quint8(WriteParams));
+    }
+
+    QCOMPARE(listOf(session.handleReply(bytesOf(reply(WriteParams)), params, ext, telemetry)),
+             (EventList{{Kind::Status, StatusParametersUploaded}}));
+    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
+    QCOMPARE(frame[12], quint8(WriteExtParams));
+    QCOMPARE(frame[13], quint8(0x5A));
+    session.handleReply(bytesOf(reply(WriteExtParams)), params, ext, telemetry);
+    QCOMPARE(session.request(), quint8(Telemetry));
+}
+
+void TestLinkCodec::uploadWhileLostSendsOneFrame()
+{
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    quint8 frame[LinkFrame::Size];
+    session.connectStarted();
+    for (int i = 0; i < 60; ++i)
+        session.frameSent();
+
+    session.requestParameterWrite();
+    QCOMPARE(listOf(session.buildFrame(frame, params, ext)),
+             (EventList{{Kind::Status, StatusParametersUploading}}));
+    session.frameSent();
+    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
+    QCOMPARE(frame[12], quint8(ReadParams));
+}
+
+void TestLinkCodec::actionResults_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("run done") << 1 << QList<int>{} << true;
+    QTest::newRow("stop done") << 2 << QList<int>{} << true;
+    QTest::newRow("save done") << 3 << QList<int>{3} << true;
+    QTest::newRow("sensors calibrated") << 5 << QList<int>{5} << true;
+    QTest::newRow("6 done") << 6 << QList<int>{6} << true;
+    QTest::newRow("run failed") << 0x81 << QList<int>{0x81} << true;
+    QTest::newRow("angle calibration failed") << 0x84 << QList<int>{0x84} << true;
+    QTest::newRow("6 failed") << 0x86 << QList<int>{0x86} << true;
+    QTest::newRow("nothing") << 0 << QList<int>{} << false;
+    QTest::newRow("7 reports nothing") << 7 << QList<int>{} << false;
+    QTest::newRow("0x80 reports nothing") << 0x80 << QList<int>{} << false;
+    QTest::newRow("0x87 reports nothing") << 0x87 << QList<int>{} << false;
+}
+
+void TestLinkCodec::actionResults()
+{
+    QFETCH(int, result);
+    QFETCH(QList<int>, statuses);
+    QFETCH(bool, cleared);
+
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    session.connectStarted();
+    session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry);
+    session.setAction(CalibAngles);
+
+    const auto events = listOf(
+        session.handleReply(bytesOf(reply(Telemetry, quint8(result), 2)), params, ext, telemetry));
+    QList<int> got;
+    for (const auto &e : events) {
+        if (e.first == Kind::Status)
+            got << e.second;
+    }
+    QCOMPARE(got, statuses);
+    QCOMPARE(session.action(), quint8(cleared ? NoAction : CalibAngles));
+}
+
+void TestLinkCodec::disconnectAlwaysReports()
+{
+    LinkSession session;
+    QCOMPARE(listOf(session.disconnected()), (EventList{{Kind::Status, StatusDisconnected}}));
+    QCOMPARE(session.request(), quint8(NoRequest));
+    QVERIFY(session.hold());
+}
+
+QTEST_GUILESS_MAIN(TestLinkCodec)
+#include "tst_linkcodec.moc"
