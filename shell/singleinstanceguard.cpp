@@ -10,11 +10,6 @@
 
 namespace {
 
-QString lockPath(const QString &key)
-{
-    return QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock");
-}
-
 // The holder takes the lock first and listens right after; a start that falls between the two
 // steps must not take the holder for dead.
 constexpr int answerAttempts = 15;
@@ -23,7 +18,7 @@ constexpr int answerWaitMs = 100;
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
-    : QObject(parent), key(key), lock(lockPath(key))
+    : QObject(parent), key(key), lock(lockFilePath(key))
 {
     lock.setStaleLockTime(0);
     // Later starts only knock; closing their connections keeps the backlog from filling up.
@@ -45,8 +40,8 @@ bool SingleInstanceGuard::claim()
             return false;
         // A lock whose holder cannot be checked (written on another host, say) and that nobody
         // answers for is left over from a run that is gone.
-        qWarning() << "Taking over an abandoned instance lock" << lockPath(key);
-        QFile::remove(lockPath(key));
+        qWarning() << "Taking over an abandoned instance lock" << lockFilePath(key);
+        QFile::remove(lockFilePath(key));
         if (!lock.tryLock())
             return false;
     }
@@ -66,6 +61,11 @@ bool SingleInstanceGuard::holderAnswers() const
         QThread::msleep(answerWaitMs);
     }
     return false;
+}
+
+QString SingleInstanceGuard::lockFilePath(const QString &key)
+{
+    return QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock");
 }
 
 QString SingleInstanceGuard::defaultKey()

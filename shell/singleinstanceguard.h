@@ -20,6 +20,7 @@ public:
 
     // The key of the running program: one instance per user and program file.
     static QString defaultKey();
+    static QString lockFilePath(const QString &key);
 
 private:
     bool holderAnswers() const;

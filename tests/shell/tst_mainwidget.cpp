@@ -1,0 +1,340 @@
+#include "commrt.h"
+#include "contentwidget.h"
+#include "mainwidget.h"
+#include "portnaming.h"
+#include "settingsfile.h"
+#include "simprocess.h"
+#include "statuswidget.h"
+#include "toolwidget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The test's own runtime folder, so that the virtual ports it announces and the simulators it
+// starts are seen by no one else.
+QTemporaryDir *runtimeDir;
+
+void useOwnRuntimeFolder()
+{
+    runtimeDir = new QTemporaryDir;
+    QFile::setPermissions(runtimeDir->path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
+}
+
+void writeSettings(const QString &contents)
+{
+    QFile::remove(SettingsFile::path());
+    if (contents.isNull())
+        return;
+    QFile file(SettingsFile::path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents.toUtf8());
+}
+
+QString settingValue(const QString &key)
+{
+    return QSettings(SettingsFile::path(), QSettings::IniFormat).value(key).toString();
+}
+
+// Answers the next modal message box and returns its text through the given string.
+void answerNextMessageBox(QString *text)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *text = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class TstMainWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void savedPortIndex_data();
+    void savedPortIndex();
+    void manualPerLanguage_data();
+    void manualPerLanguage();
+
+    void languageFromSettings_data();
+    void languageFromSettings();
+    void languageChangeIsStoredForNextStart_data();
+    void languageChangeIsStoredForNextStart();
+    void savedPortRestoredAndStoredAgain();
+    void pageListSwitchesPagesAndFrameIsRounded();
+
+    void connectsToSimulatedController();
+};
+
+void TstMainWidget::initTestCase()
+{
+    // The test program holds its own sys.ini and language folder beside itself.
+    QVERIFY(SettingsFile::path().startsWith(QCoreApplication::applicationDirPath()));
+    const QString languageDir =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/language");
+    QDir().mkpath(languageDir);
+    for (const char *name : {"Kavrel_en.qm", "Kavrel_zh.qm"}) {
+        const QString target = languageDir + QLatin1Char('/') + QLatin1String(name);
+        QFile::remove(target);
+        QVERIFY(QFile::copy(QStringLiteral(KAVREL_LANGUAGE_DIR "/") + QLatin1String(name), target));
+    }
+}
+
+void TstMainWidget::init()
+{
+    writeSettings(QString());
+}
+
+void TstMainWidget::cleanupTestCase()
+{
+    QFile::remove(SettingsFile::path());
+}
+
+void TstMainWidget::savedPortIndex_data()
+{
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("index");
+
+    const int windows = int(PortNaming::Rules::Windows);
+    const int posix = int(PortNaming::Rules::Posix);
+    const QStringList com = {"COM1", "COM10", "COM3"};
+    QTest::newRow("last of several matches") << windows << com << "COM1" << 1;
+    QTest::newRow("single match") << windows << com << "COM3" << 2;
+    QTest::newRow("saved port gone") << windows << com << "COM4" << -1;
+    QTest::newRow("nothing saved") << windows << com << "" << -1;
+    QTest::newRow("saved text without COM") << windows << com << "1" << -1;
+    QTest::newRow("any text holding COM") << windows << com << "COM" << 2;
+    QTest::newRow("no ports") << windows << QStringList() << "COM1" << -1;
+
+    const QStringList posixPorts = {"/dev/pts/3", "/dev/pts/30", "ttyS0", "ttyUSB0"};
+    QTest::newRow("virtual port") << posix << posixPorts << "/dev/pts/30" << 1;
+    QTest::newRow("virtual port, last match") << posix << posixPorts << "/dev/pts/3" << 1;
+    QTest::newRow("system port") << posix << posixPorts << "ttyUSB0" << 3;
+    QTest::newRow("Windows name on POSIX") << posix << posixPorts << "COM1" << -1;
+    QTest::newRow("nothing saved on POSIX") << posix << posixPorts << "" << -1;
+    QTest::newRow("not a port name") << posix << posixPorts << "pts" << -1;
+}
+
+void TstMainWidget::savedPortIndex()
+{
+    QFETCH(int, rules);
+    QFETCH(QStringList, ports);
+    QFETCH(QString, saved);
+    QFETCH(int, index);
+    QCOMPARE(mainWidget::savedPortIndex(ports, saved, PortNaming::Rules(rules)), index);
+}
+
+void TstMainWidget::manualPerLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("English") << 0 << "/Manual/Kavrel-IV-en.pdf";
+    QTest::newRow("Chinese") << 1 << "/Manual/Kavrel-IV-cn.pdf";
+    QTest::newRow("other") << 2 << "";
+}
+
+void TstMainWidget::manualPerLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, manual);
+    const QString expected =
+        manual.isEmpty() ? QString() : QCoreApplication::applicationDirPath() + manual;
+    QCOMPARE(mainWidget::manualPath(quint8(language)), expected);
+}
+
+void TstMainWidget::languageFromSettings_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("englishChecked");
+    QTest::addColumn<bool>("chineseChecked");
+    QTest::addColumn<QString>("connectCaption");
+
+    QTest::newRow("no sys.ini") << QString() << true << false << "Connect";
+    QTest::newRow("no lang key") << "[System]\nPort=COM3\n" << true << false << "Connect";
+    QTest::newRow("English") << "[System]\nlang=0\n" << true << false << "Connect";
+    QTest::newRow("Chinese") << "[System]\nlang=1\n" << false << true << "连接";
+    QTest::newRow("other") << "[System]\nlang=2\n" << false << false << "Connect";
+}
+
+void TstMainWidget::languageFromSettings()
+{
+    QFETCH(QString, settings);
+    QFETCH(bool, englishChecked);
+    QFETCH(bool, chineseChecked);
+    QFETCH(QString, connectCaption);
+    writeSettings(settings);
+
+    mainWidget window;
+    QCOMPARE(window.toolBarWidget()->connectButton->text(), connectCaption);
+    QScopedPointer<QMenu> menu(window.createLanguageMenu());
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QVERIFY(actions.at(0)->isCheckable() && actions.at(1)->isCheckable());
+    QCOMPARE(actions.at(0)->isChecked(), englishChecked);
+    QCOMPARE(actions.at(1)->isChecked(), chineseChecked);
+}
+
+void TstMainWidget::languageChangeIsStoredForNextStart_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English again") << 0 << "0"
+                                   << "Please restart the application!";
+    QTest::newRow("Chinese") << 1 << "1"
+                             << "请重启应用程序!";
+}
+
+void TstMainWidget::languageChangeIsStoredForNextStart()
+{
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(QString, notice);
+    writeSettings(QStringLiteral("[System]\nlang=0\nPort=COM7\n"));
+
+    mainWidget window;
+    QScopedPointer<QMenu> menu(window.createLanguageMenu());
+    QString shown;
+    answerNextMessageBox(&shown);
+    menu->actions().at(row)->trigger();
+
+    QVERIFY(shown.startsWith(QStringLiteral("Info|")));
+    QVERIFY2(shown.contains(notice), qPrintable(shown));
+    QCOMPARE(settingValue(QStringLiteral("System/lang")), stored);
+    QCOMPARE(settingValue(QStringLiteral("System/Port")), QStringLiteral("COM7"));
+    // Nothing changes before the next start.
+    QCOMPARE(window.languageCode(), quint8(mainWidget::English));
+    QCOMPARE(window.toolBarWidget()->connectButton->text(), QStringLiteral("Connect"));
+}
+
+void TstMainWidget::savedPortRestoredAndStoredAgain()
+{
+    // Two virtual ports whose names both hold the saved one: the last of them is selected.
+    QTemporaryDir devices;
+    const QString port1 = devices.filePath(QStringLiteral("ttyV1"));
+    const QString port10 = devices.filePath(QStringLiteral("ttyV10"));
+    QStringList announcements;
+    for (const QString &port : {port1, port10}) {
+        QFile device(port);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        announcements << PortNaming::announceVirtualPort(port);
+        QVERIFY(!announcements.last().isEmpty());
+    }
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(port1));
+
+    {
+        mainWidget window;
+        QComboBox *combo = window.toolBarWidget()->portComboBox;
+        QVERIFY(combo->findText(port1) >= 0);
+        QCOMPARE(combo->currentText(), port10);
+        QCOMPARE(window.link()->portName(), port1);
+        QTRY_COMPARE(window.link()->portName(), port10);
+
+        combo->setCurrentIndex(combo->findText(port1));
+        QTRY_COMPARE(window.link()->portName(), port1);
+    }
+    QCOMPARE(settingValue(QStringLiteral("System/Port")), port1);
+
+    for (const QString &announcement : announcements)
+        PortNaming::withdrawVirtualPort(announcement);
+}
+
+void TstMainWidget::pageListSwitchesPagesAndFrameIsRounded()
+{
+    mainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(850, 600));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+
+    QStackedWidget *stack = window.pageContainer()->stack;
+    QCOMPARE(stack->currentIndex(), 0);
+    window.toolBarWidget()->pageList->setCurrentRow(2);
+    QCOMPARE(stack->currentIndex(), 2);
+    window.toolBarWidget()->pageList->setCurrentRow(1);
+    QCOMPARE(stack->currentIndex(), 1);
+
+    // The corners are cut off by the window's mask.
+    (void)window.grab();
+    QVERIFY(!window.mask().isEmpty());
+    QVERIFY(!window.mask().contains(QPoint(0, 0)));
+    QVERIFY(!window.mask().contains(QPoint(849, 599)));
+    QVERIFY(window.mask().contains(QPoint(5, 0)));
+    QVERIFY(window.mask().contains(QPoint(425, 300)));
+}
+
+void TstMainWidget::connectsToSimulatedController()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    statusWidget *statusBar = window.statusBarWidget();
+    QCOMPARE(toolBar->portComboBox->currentText(), sim.portPath());
+
+    // Commands before a connection do nothing.
+    toolBar->writeFlashButton->click();
+    QVERIFY(statusBar->statusText().isEmpty());
+
+    toolBar->connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Connected"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusBar->stateText().startsWith(QStringLiteral("Gimbal State : ")),
+                             20000);
+    QVERIFY(window.link()->isConnected());
+
+    toolBar->writeFlashButton->click();
+    QCOMPARE(statusBar->statusText(), QStringLiteral("Write flash now..."));
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Parameters Saved OK"),
+                              20000);
+
+    toolBar->runButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->stateText(), QStringLiteral("Gimbal State : Run"), 20000);
+    toolBar->stopButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->stateText(), QStringLiteral("Gimbal State : Stop"), 20000);
+
+    toolBar->connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Disconnected"), 20000);
+    QVERIFY(statusBar->stateText().isEmpty());
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
+}
+
+int main(int argc, char *argv[])
+{
+    useOwnRuntimeFolder();
+    QApplication app(argc, argv);
+    TstMainWidget test;
+    const int result = QTest::qExec(&test, argc, argv);
+    delete runtimeDir;
+    return result;
+}
+
+#include "tst_mainwidget.moc"

@@ -1,0 +1,363 @@
+#include "calibwarningdialog.h"
+#include "clickedlabel.h"
+#include "statuswidget.h"
+#include "sysbutton.h"
+#include "titlewidget.h"
+#include "toolwidget.h"
+
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendEnter(QWidget *widget)
+{
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(widget->mapToGlobal(QPoint(1, 1))));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendLeave(QWidget *widget)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TstShellBars : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statusCodes_data();
+    void statusCodes();
+    void gimbalStates_data();
+    void gimbalStates();
+    void statusNoticesAndPortClosed();
+
+    void connectButtonFollowsIntent();
+    void portClosedByUpgradeInBothStates_data();
+    void portClosedByUpgradeInBothStates();
+    void portListRebuildSelectsFirst();
+
+    void titleBarDragArea_data();
+    void titleBarDragArea();
+
+    void sysButtonStates();
+    void sysButtonDrawsStateQuarter();
+
+    void clickedLabel();
+    void calibrationDialogAnswers_data();
+    void calibrationDialogAnswers();
+};
+
+void TstShellBars::statusCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status"); // empty: the previous text stays
+    QTest::addColumn<bool>("stateCleared");
+
+    const struct
+    {
+        int code;
+        const char *status;
+        bool stateCleared;
+    } rows[] = {
+        {1, "Gimbal Run CMD Uploaded", false},
+        {2, "Gimbal Stop CMD Uploaded", false},
+        {3, "Parameters Saved OK", false},
+        {4, "Angles Calibrated OK", false},
+        {5, "Sensors Calibrated OK", false},
+        {0x81, "Gimbal Run CMD Error", false},
+        {0x82, "Gimbal Stop CMD Error", false},
+        {0x83, "Save Flash CMD Error", false},
+        {0x84, "Angles Calibrated Error", false},
+        {0x85, "Sensor Calib CMD Error", false},
+        {0xFB, "<h6><font color=#ff0000>Parameters Uploading...</font></h6>", false},
+        {0xFC, "Parameters Uploaded", false},
+        {0xFD, "Connected", false},
+        {0xFE, "Unconnected", true},
+        {0xFF, "Disconnected", true},
+        {0, "", false},
+        {6, "", false},
+        {0x86, "", false},
+        {0x1FD, "", false},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("0x%x", row.code)
+            << row.code << QString::fromLatin1(row.status) << row.stateCleared;
+}
+
+void TstShellBars::statusCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    QFETCH(bool, stateCleared);
+
+    statusWidget bar;
+    bar.statusTextChanged(QStringLiteral("before"));
+    bar.rightStateTextChanged(2);
+    bar.statusTextChanged(quint16(code));
+
+    QCOMPARE(bar.statusText(), status.isEmpty() ? QStringLiteral("before") : status);
+    QCOMPARE(bar.stateText(), stateCleared ? QString() : QStringLiteral("Gimbal State : Run"));
+}
+
+void TstShellBars::gimbalStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text"); // empty: the previous text stays
+
+    QTest::newRow("stop") << 0 << "Gimbal State : Stop";
+    QTest::newRow("pause") << 1 << "Gimbal State : Pause";
+    QTest::newRow("run") << 2 << "Gimbal State : Run";
+    QTest::newRow("unusual stop") << 3 << "Gimbal State : UnusualStop";
+    QTest::newRow("4") << 4 << "";
+    QTest::newRow("255") << 255 << "";
+}
+
+void TstShellBars::gimbalStates()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+
+    statusWidget bar;
+    bar.rightStateTextChanged(1);
+    bar.rightStateTextChanged(quint8(state));
+    QCOMPARE(bar.stateText(), text.isEmpty() ? QStringLiteral("Gimbal State : Pause") : text);
+    QVERIFY(bar.statusText().isEmpty());
+}
+
+void TstShellBars::statusNoticesAndPortClosed()
+{
+    statusWidget bar;
+    bar.rightStateTextChanged(0);
+    bar.statusTextChanged(QStringLiteral("Run Gimbal Now..."));
+    QCOMPARE(bar.statusText(), QStringLiteral("Run Gimbal Now..."));
+
+    bar.onDisplayCloseCOMPort();
+    QCOMPARE(bar.statusText(), QStringLiteral("Unconnected"));
+    QVERIFY(bar.stateText().isEmpty());
+
+    bar.onPortOpenFailed(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("No such file"));
+    QVERIFY(bar.statusText().contains(QStringLiteral("/dev/ttyUSB7")));
+    QVERIFY(bar.statusText().contains(QStringLiteral("No such file")));
+}
+
+void TstShellBars::connectButtonFollowsIntent()
+{
+    toolWidget bar;
+    QSignalSpy connects(&bar, &toolWidget::serialConnect);
+    QSignalSpy disconnects(&bar, &toolWidget::serialDisconnect);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Connect"));
+
+    bar.connectButton->click();
+    QCOMPARE(connects.count(), 1);
+    QCOMPARE(disconnects.count(), 0);
+    QVERIFY(bar.isConnected);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Disconnect"));
+    QVERIFY(!bar.portComboBox->isEnabled());
+
+    bar.connectButton->click();
+    QCOMPARE(connects.count(), 1);
+    QCOMPARE(disconnects.count(), 1);
+    QVERIFY(!bar.isConnected);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Connect"));
+    QVERIFY(bar.portComboBox->isEnabled());
+}
+
+void TstShellBars::portClosedByUpgradeInBothStates_data()
+{
+    QTest::addColumn<bool>("connectedBefore");
+    QTest::newRow("showing Disconnect") << true;
+    QTest::newRow("showing Connect") << false;
+}
+
+void TstShellBars::portClosedByUpgradeInBothStates()
+{
+    QFETCH(bool, connectedBefore);
+    toolWidget bar;
+    if (connectedBefore)
+        bar.connectPort();
+    QSignalSpy disconnects(&bar, &toolWidget::serialDisconnect);
+
+    bar.onDisplayCloseCOMPort();
+
+    QCOMPARE(disconnects.count(), connectedBefore ? 1 : 0);
+    QVERIFY(!bar.isConnected);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Connect"));
+    QVERIFY(bar.portComboBox->isEnabled());
+}
+
+void TstShellBars::portListRebuildSelectsFirst()
+{
+    toolWidget bar;
+    bar.updatePortCombo({QStringLiteral("COM3"), QStringLiteral("COM4")});
+    bar.portComboBox->setCurrentIndex(1);
+    QSignalSpy names(bar.portComboBox, &QComboBox::currentTextChanged);
+
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM4")});
+
+    QCOMPARE(bar.portComboBox->count(), 3);
+    QCOMPARE(bar.portComboBox->currentIndex(), 0);
+    QVERIFY(!names.isEmpty());
+    QCOMPARE(names.last().at(0).toString(), QStringLiteral("COM10"));
+
+    QSignalSpy refreshes(&bar, &toolWidget::askCommrtThreadUpdateDevices);
+    bar.refreshButton->click();
+    QCOMPARE(refreshes.count(), 1);
+    // The page list starts on Basic.
+    QCOMPARE(bar.pageList->currentRow(), 0);
+    QCOMPARE(bar.pageList->count(), 3);
+}
+
+void TstShellBars::titleBarDragArea_data()
+{
+    QTest::addColumn<int>("pressX");
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::addColumn<bool>("moves");
+
+    // The bar is 400 pixels wide: x + 170 <= 399 starts a drag.
+    QTest::newRow("on the title") << 10 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("last pixel of the drag area") << 229 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("first pixel of the buttons") << 230 << Qt::MouseButtons(Qt::LeftButton) << false;
+    QTest::newRow("right button held") << 10 << Qt::MouseButtons(Qt::RightButton) << false;
+}
+
+void TstShellBars::titleBarDragArea()
+{
+    QFETCH(int, pressX);
+    QFETCH(Qt::MouseButtons, held);
+    QFETCH(bool, moves);
+
+    QWidget window;
+    auto *bar = new titleWidget(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    window.setFixedWidth(400);
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->width(), 400);
+    const QPoint start = window.pos();
+
+    const QPoint press(pressX, 10);
+    const QPoint displacement(37, -12);
+    sendMouse(bar, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, press + displacement, Qt::NoButton, held);
+    QCOMPARE(window.pos(), moves ? start + displacement : start);
+
+    // After the release a move with the button held changes nothing.
+    sendMouse(bar, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
+    const QPoint afterRelease = window.pos();
+    sendMouse(bar, QEvent::MouseMove, press + displacement, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window.pos(), afterRelease);
+}
+
+void TstShellBars::sysButtonStates()
+{
+    QWidget window;
+    auto *button =
+        new sysButton(QStringLiteral("test_strip.png"), QStringLiteral("Close"), &window);
+    window.show();
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QCOMPARE(button->size(), QSize(8, 4));
+    QCOMPARE(button->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(button->state(), int(sysButton::Normal));
+
+    sendEnter(button);
+    QCOMPARE(button->state(), int(sysButton::Hover));
+    sendMouse(button, QEvent::MouseButtonPress, QPoint(2, 2), Qt::RightButton, Qt::RightButton);
+    QCOMPARE(button->state(), int(sysButton::Pressed));
+    QCOMPARE(clicks.count(), 0);
+    sendLeave(button);
+    QCOMPARE(button->state(), int(sysButton::Normal));
+
+    // Released far outside the button: still a click.
+    sendMouse(button, QEvent::MouseButtonRelease, QPoint(-50, 40), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(button->state(), int(sysButton::Hover));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toBool(), false);
+}
+
+void TstShellBars::sysButtonDrawsStateQuarter()
+{
+    QWidget window;
+    auto *button = new sysButton(QStringLiteral("test_strip.png"), QString(), &window);
+    window.show();
+    const QColor quarters[] = {Qt::red, Qt::green, Qt::blue};
+
+    QCOMPARE(button->grab().toImage().pixelColor(4, 2), quarters[0]);
+    sendEnter(button);
+    QCOMPARE(button->grab().toImage().pixelColor(4, 2), quarters[1]);
+    sendMouse(button, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    const QImage pressed = button->grab().toImage();
+    QCOMPARE(pressed.pixelColor(0, 0), quarters[2]);
+    QCOMPARE(pressed.pixelColor(7, 3), quarters[2]);
+}
+
+void TstShellBars::clickedLabel()
+{
+    ClickedLabel label;
+    QCOMPARE(label.palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(label.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 255));
+    label.setText(QStringLiteral("Software Updating"));
+    QSignalSpy clicks(&label, &ClickedLabel::clicked);
+
+    sendEnter(&label);
+    QCOMPARE(label.text(), QStringLiteral("<u>Software Updating</u>"));
+    sendLeave(&label);
+    QCOMPARE(label.text(), QStringLiteral("Software Updating"));
+    sendMouse(&label, QEvent::MouseButtonRelease, QPoint(1, 1), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TstShellBars::calibrationDialogAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Yes") << "pushButtonYes" << int(QDialog::Accepted);
+    QTest::newRow("No") << "pushButtonNo" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    QTest::newRow("window closed") << "close" << int(QDialog::Rejected);
+}
+
+void TstShellBars::calibrationDialogAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+
+    CalibWarningDialog dialog;
+    QCOMPARE(dialog.size(), QSize(320, 126));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Notice"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
+             QStringLiteral("Are you sure you want to calibrate sensors right now?"));
+    QTimer::singleShot(0, &dialog, [&] {
+        if (answer == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (answer == QLatin1String("close"))
+            dialog.close();
+        else
+            dialog.findChild<QPushButton *>(answer)->click();
+    });
+    QCOMPARE(dialog.exec(), result);
+}
+
+QTEST_MAIN(TstShellBars)
+#include "tst_shellbars.moc"

@@ -1,0 +1,90 @@
+#include "appstartup.h"
+#include "singleinstanceguard.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+// Starts the program's start-up in separate processes that share one instance key.
+class TstSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondStartIsRefused();
+    void cleanupTestCase();
+
+private:
+    void startProbe(QProcess &probe);
+    static bool instanceAnswers(const QString &key);
+
+    const QString key = QStringLiteral("KavrelIV-test-%1-%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QRandomGenerator::global()->generate());
+};
+
+void TstSingleInstance::startProbe(QProcess &probe)
+{
+    probe.setProgram(QStringLiteral(INSTANCE_PROBE_PATH));
+    probe.setArguments({key});
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start();
+    QVERIFY2(probe.waitForStarted(20000), qPrintable(probe.errorString()));
+}
+
+bool TstSingleInstance::instanceAnswers(const QString &key)
+{
+    QLocalSocket socket;
+    socket.connectToServer(key);
+    return socket.waitForConnected(200);
+}
+
+void TstSingleInstance::secondStartIsRefused()
+{
+    QProcess first;
+    startProbe(first);
+    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
+
+    QProcess second;
+    startProbe(second);
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    const QString shown = QString::fromLocal8Bit(second.readAllStandardOutput());
+    QCOMPARE(shown, QStringLiteral("Notice\n%1\n").arg(AppStartup::alreadyRunningText()));
+
+    // The first instance is unaffected, and shows no notice itself.
+    QVERIFY(first.state() == QProcess::Running);
+    QVERIFY(instanceAnswers(key));
+    QVERIFY(first.readAllStandardOutput().isEmpty());
+
+    // An instance that dies without cleaning up leaves its lock behind: the next start takes it
+    // over and is the one instance from then on.
+    first.kill();
+    QVERIFY(first.waitForFinished(20000));
+    QProcess third;
+    startProbe(third);
+    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
+    QProcess fourth;
+    startProbe(fourth);
+    QVERIFY(fourth.waitForFinished(60000));
+    QCOMPARE(fourth.exitCode(), 0);
+    QVERIFY(fourth.readAllStandardOutput().contains(AppStartup::alreadyRunningText()));
+    QVERIFY(third.state() == QProcess::Running);
+    QVERIFY(third.readAllStandardOutput().isEmpty());
+
+    third.terminate();
+    if (!third.waitForFinished(20000))
+        third.kill();
+}
+
+// Instances killed by the test leave their lock and socket behind.
+void TstSingleInstance::cleanupTestCase()
+{
+    QFile::remove(SingleInstanceGuard::lockFilePath(key));
+    QLocalServer::removeServer(key);
+}
+
+QTEST_GUILESS_MAIN(TstSingleInstance)
+#include "tst_singleinstance.moc"
