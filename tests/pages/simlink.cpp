@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 SimLink::SimLink() : sim({QStringLiteral("--trace"), QStringLiteral("-")})
 {
     link = std::make_unique<Commrt>();
@@ -40,22 +42,22 @@ QList<QByteArray> SimLink::received()
     return frames;
 }
 
-QList<QByteArray> SimLink::framesWithRequest(quint8 code)
+QList<QByteArray> SimLink::framesWith(int offset, quint8 value)
 {
     QCoreApplication::processEvents();
     QList<QByteArray> frames;
     for (const QByteArray &frame : received()) {
-        if (quint8(frame.at(12)) == code)
+        if (quint8(frame.at(offset)) == value)
             frames << frame;
     }
     return frames;
 }
 
-QByteArray SimLink::waitForRequest(quint8 code, int timeoutMs)
+QByteArray SimLink::waitForFrameWith(int offset, quint8 value, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QList<QByteArray> frames = framesWithRequest(code);
+        const QList<QByteArray> frames = framesWith(offset, value);
         if (!frames.isEmpty())
             return frames.first();
         QTest::qWait(20);
@@ -63,15 +65,22 @@ QByteArray SimLink::waitForRequest(quint8 code, int timeoutMs)
     return QByteArray();
 }
 
-bool SimLink::waitForTelemetry()
+bool SimLink::waitUntilQuiet()
 {
-    // The first ones may have left before the caller's request; the third cannot have.
-    const int wanted = framesWithRequest(Telemetry).size() + 3;
-    QDeadlineTimer deadline(20000);
-    while (framesWithRequest(Telemetry).size() < wanted) {
-        if (deadline.hasExpired())
-            return false;
+    // A frame or two may have left before the caller's last request; the third cannot have.
+    const int quietFrames = 3;
+    const int before = received().size();
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
         QTest::qWait(20);
+        const QList<QByteArray> frames = received().mid(before);
+        if (frames.size() < quietFrames)
+            continue;
+        const auto isQuiet = [](const QByteArray &frame) {
+            return quint8(frame.at(RequestByte)) == Telemetry && frame.at(ActionByte) == 0;
+        };
+        if (std::all_of(frames.end() - quietFrames, frames.end(), isQuiet))
+            return true;
     }
-    return true;
+    return false;
 }

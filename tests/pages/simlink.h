@@ -21,15 +21,19 @@ public:
     bool isUp() const { return up; }
     Commrt *commrt() const { return link.get(); }
 
+    // Bytes of a request frame.
+    static constexpr int ActionByte = 2;
+    static constexpr int RequestByte = 12;
+
     // Forgets the frames received so far.
     void clearFrames();
-    // The frames received since the last clearFrames() whose request code is `code`.
-    QList<QByteArray> framesWithRequest(quint8 code);
+    // The frames received since the last clearFrames() that hold `value` in byte `offset`.
+    QList<QByteArray> framesWith(int offset, quint8 value);
     // The first such frame, waiting for it if need be; empty if none came.
-    QByteArray waitForRequest(quint8 code, int timeoutMs = 20000);
-    // Waits until a few more Telemetry requests have arrived: by then any upload the pages
-    // asked for has gone out and been answered.
-    bool waitForTelemetry();
+    QByteArray waitForFrameWith(int offset, quint8 value, int timeoutMs = 20000);
+    // Waits until the last few frames, all sent after this call, are Telemetry requests without
+    // an action: by then any upload or action the pages asked for has gone out and been answered.
+    bool waitUntilQuiet();
 
 private:
     QList<QByteArray> received();

@@ -119,7 +119,7 @@ void TestBasicSettingPage::cleanup()
 {
     page.reset();
     // Let an upload still under way finish before the next test looks at the frames.
-    sim->waitForTelemetry();
+    QVERIFY(sim->waitUntilQuiet());
 }
 
 void TestBasicSettingPage::typedNumberWaitsForReturn()
@@ -133,11 +133,11 @@ void TestBasicSettingPage::typedNumberWaitsForReturn()
     QCOMPARE(gimbalParam.pitch_max_rate, quint8(150));
     QVERIFY(isYellow(box));
     QVERIFY(!isYellow(child<QSpinBox>("spinBoxRollMaxRate")));
-    sim->waitForTelemetry(); // frames keep flowing; none of them is an upload
-    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+    QVERIFY(sim->waitUntilQuiet()); // frames keep flowing; none of them is an upload
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 
     QTest::keyClick(box, Qt::Key_Return);
-    const QByteArray frame = sim->waitForRequest(WriteParams);
+    const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!frame.isEmpty());
     QCOMPARE(quint8(frame[19]), quint8(150));
     QCOMPARE(quint8(frame[18]), quint8(40));
@@ -148,10 +148,10 @@ void TestBasicSettingPage::typedNumberWaitsForReturn()
     auto *other = child<QSpinBox>("spinBoxPanAngleMin");
     other->selectAll();
     QTest::keyClicks(other, "-7");
-    sim->waitForTelemetry();
+    QVERIFY(sim->waitUntilQuiet());
     sim->clearFrames();
     QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
-    const QByteArray second = sim->waitForRequest(WriteParams);
+    const QByteArray second = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!second.isEmpty());
     QCOMPARE(qint8(second[26]), qint8(-7));
 }
@@ -165,11 +165,11 @@ void TestBasicSettingPage::choiceUploadsPendingEdits()
     torque->selectAll();
     QTest::keyClicks(torque, "33");
     QVERIFY(isYellow(roll) && isYellow(torque));
-    sim->waitForTelemetry();
-    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+    QVERIFY(sim->waitUntilQuiet());
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 
     child<QComboBox>("comboBoxReceiverType")->setCurrentIndex(1);
-    const QByteArray frame = sim->waitForRequest(WriteParams);
+    const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!frame.isEmpty());
     QCOMPARE(quint8(frame[13]), quint8(1));
     QCOMPARE(quint8(frame[18]), quint8(77));
@@ -205,15 +205,15 @@ void TestBasicSettingPage::choiceStoresItsCode()
     if (auto *box = page->findChild<QCheckBox *>(control)) {
         if (!choice) { // start from a reversed function
             box->click();
-            sim->waitForRequest(WriteParams);
-            sim->waitForTelemetry();
+            sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
+            QVERIFY(sim->waitUntilQuiet());
             sim->clearFrames();
         }
         box->click();
     } else {
         child<QComboBox>(qPrintable(control))->setCurrentIndex(choice);
     }
-    const QByteArray frame = sim->waitForRequest(WriteParams);
+    const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!frame.isEmpty());
     QCOMPARE(quint8(frame[frameByte]), quint8(sent));
     const auto *stored = reinterpret_cast<const quint8 *>(&gimbalParam);
@@ -250,8 +250,8 @@ void TestBasicSettingPage::refreshNeitherUploadsNorChanges()
     QVERIFY(!child<QCheckBox>("checkBoxTiltRev")->isChecked());
     QVERIFY(child<QCheckBox>("checkBoxModeRev")->isChecked());
     QVERIFY(isYellow(yellow)); // a refresh does not send the pending edit
-    sim->waitForTelemetry();
-    QVERIFY(sim->framesWithRequest(WriteParams).isEmpty());
+    QVERIFY(sim->waitUntilQuiet());
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }
 
 void TestBasicSettingPage::rcSlidersClamp_data()
