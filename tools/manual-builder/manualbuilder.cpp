@@ -22,7 +22,11 @@ const QString titlePageFile = QStringLiteral("manual.html");
 const QString styleSheetFile = QStringLiteral("help.css");
 
 // The help pages are written for a narrow help view; on paper their headings need more weight.
-const QString printStyle = QStringLiteral("h3 { font-size: 16pt; } h4 { font-size: 11pt; }");
+// h1 and the subtitle appear only on the title page.
+const QString printStyle =
+    QStringLiteral("h1 { font-size: 30pt; margin-top: 40px; margin-bottom: 4px; }"
+                   "p.subtitle { font-size: 14pt; margin-bottom: 30px; }"
+                   "h3 { font-size: 16pt; } h4 { font-size: 11pt; }");
 
 // Dots per inch of the layout: at 96 the pixel lengths of the style sheets keep their screen
 // size. The PDF itself is vector, so this costs no sharpness.
