@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Mod</source>
-        <translation>模值</translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Acceleration(m/s^2)</source>
