@@ -1,0 +1,40 @@
+#ifndef GLMAINWIDGET_H
+#define GLMAINWIDGET_H
+
+#include <QWidget>
+
+class GLSuggestorClient;
+class GLUploadStatus;
+class QVBoxLayout;
+
+// The feedback client's window: the form, or the status page while and after a message is sent.
+// Its language comes from "System/lang" in sys.ini, read once at start.
+class GLMainWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GLMainWidget(QWidget *parent = nullptr);
+
+    GLSuggestorClient *client() const { return clientPage; }
+    GLUploadStatus *status() const { return statusPage; }
+    qint8 languageCode() const { return language; }
+
+    // "System/lang" of the settings file: 0 English, 1 Chinese, other values no translation.
+    static qint8 readLanguage(const QString &iniPath);
+    // The translation for a language, empty when the language has none.
+    static QString translationFile(qint8 language, const QString &programDir);
+
+public slots:
+    void goToClientWidget();
+    void goToStatusWidget();
+    void uploadError(qint8 error);
+    void uploadFinished();
+
+private:
+    QVBoxLayout *mainLayout;
+    GLSuggestorClient *clientPage;
+    GLUploadStatus *statusPage;
+    qint8 language;
+};
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef GLUPLOADSTATUS_H
+#define GLUPLOADSTATUS_H
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+
+namespace Ui {
+class GLUploadStatus;
+}
+
+// The page shown while a feedback message is sent: a waiting animation, then a success or a
+// failure picture with its text. Return is usable in every display.
+class GLUploadStatus : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GLUploadStatus(QWidget *parent = nullptr);
+    ~GLUploadStatus() override;
+
+    void showWaiting();
+    void stopWaiting();
+    void showSuccess();
+    void showFailure();
+
+signals:
+    void returnToClient();
+
+private:
+    void showResult(const QString &picture, QLabel *text);
+
+    Ui::GLUploadStatus *ui;
+    QMovie *movie;
+    QPixmap resultPixmap;
+};
+
+#endif
