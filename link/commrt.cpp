@@ -123,9 +123,11 @@ void Commrt::connectCom()
         return;
     }
     connect(port, &QSerialPort::readyRead, this, &Commrt::readMyCom);
+    connect(port, &QSerialPort::errorOccurred, this, &Commrt::portFailed);
     m_port = port;
     m_portHandle = port->handle();
-    m_portOpen = true;
+    m_linkOpen = true;
+    m_portWritable = true;
 }
 
 void Commrt::disconnectCom()
@@ -175,9 +177,10 @@ void Commrt::run()
         bool sent = false;
         {
             QMutexLocker lock(&m_mutex);
-            if (m_portOpen) {
+            if (m_linkOpen) {
                 built = m_session.buildFrame(m_tx, gimbalParam, extParam);
-                PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+                if (m_portWritable)
+                    PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
                 counted = m_session.frameSent();
                 sent = true;
             }
@@ -232,9 +235,20 @@ void Commrt::handleFrame(const quint8 *frame)
     emitEvents(events);
 }
 
-void Commrt::releasePort()
+void Commrt::portFailed(QSerialPort::SerialPortError error)
 {
-    m_portOpen = false;
+    // The device is gone (unplugged). Its port would report readable for ever; let go of it,
+    // and the unanswered frames turn into a link loss as with a controller that went quiet.
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    QMutexLocker lock(&m_mutex);
+    releasePort(true);
+}
+
+void Commrt::releasePort(bool keepLink)
+{
+    m_linkOpen = keepLink && m_linkOpen;
+    m_portWritable = false;
     if (!m_port)
         return;
     m_port->disconnect(this);

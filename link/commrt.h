@@ -62,14 +62,17 @@ protected:
 private:
     void emitEvents(const LinkSession::Events &events);
     void handleFrame(const quint8 *frame);
-    // With m_mutex held.
-    void releasePort();
+    void portFailed(QSerialPort::SerialPortError error);
+    // With m_mutex held. Closes the port; `keepLink` keeps the send loop counting the frames
+    // it can no longer write, so that a vanished device ends as a link loss.
+    void releasePort(bool keepLink = false);
     static QString openFailureReason(const QSerialPort &port, const QString &devicePath);
     static QStringList listPorts();
 
     mutable QMutex m_mutex;
     LinkSession m_session;                      // guarded by m_mutex
-    bool m_portOpen = false;                    // guarded by m_mutex
+    bool m_linkOpen = false;                    // guarded by m_mutex; the send loop runs
+    bool m_portWritable = false;                // guarded by m_mutex
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread

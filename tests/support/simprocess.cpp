@@ -39,6 +39,14 @@ int SimProcess::stop(int timeoutMs)
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
+QStringList SimProcess::lines()
+{
+    while (m_process.waitForReadyRead(0)) {
+    }
+    collect();
+    return m_lines;
+}
+
 void SimProcess::collect()
 {
     m_pending += m_process.readAllStandardOutput();

@@ -16,8 +16,8 @@ public:
     SimProcess &operator=(const SimProcess &) = delete;
 
     QString portPath() const { return m_portPath; }
-    // Lines after the device path, in order; refreshed whenever the event loop runs.
-    QStringList lines() const { return m_lines; }
+    // Lines after the device path, in order, including all the simulator has written so far.
+    QStringList lines();
     void clearLines() { m_lines.clear(); }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it had to be killed.

@@ -1,0 +1,429 @@
+#include "commrt.h"
+#include "portnaming.h"
+#include "simprocess.h"
+
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+// Waits are generous: the tests also run under ThreadSanitizer on a loaded machine.
+constexpr int timeoutMs = 20000;
+
+// Everything the link reports, received the way the windows receive it: queued.
+class LinkRecorder : public QObject
+{
+public:
+    explicit LinkRecorder(Commrt &link)
+    {
+        connect(
+            &link, &Commrt::statusChangedText, this, [this](quint16 code) { statuses << code; },
+            Qt::QueuedConnection);
+        connect(
+            &link, &Commrt::gimbalStateChanged, this, [this](quint8 state) { states << state; },
+            Qt::QueuedConnection);
+        connect(
+            &link, &Commrt::parametersChanged, this, [this] { ++parameters; },
+            Qt::QueuedConnection);
+        connect(
+            &link, &Commrt::telemetryChanged, this, [this] { ++telemetry; }, Qt::QueuedConnection);
+        connect(
+            &link, &Commrt::updatePortNames, this,
+            [this](const StringList &names) { portLists << names; }, Qt::QueuedConnection);
+        connect(
+            &link, &Commrt::portOpenFailed, this,
+            [this](const QString &name, const QString &reason) { failures << name << reason; },
+            Qt::QueuedConnection);
+    }
+
+    QList<int> statuses;
+    QList<int> states;
+    int parameters = 0;
+    int telemetry = 0;
+    QList<QStringList> portLists;
+    QStringList failures;
+};
+
+struct Traced
+{
+    qint64 ns;
+    QByteArray frame;
+};
+
+// The frames of one kind ("REQ", "RSP") in the simulator's trace.
+QList<Traced> traced(SimProcess &sim, const QString &kind = QStringLiteral("REQ"))
+{
+    QList<Traced> frames;
+    const QStringList lines = sim.lines();
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts[0] == kind)
+            frames.append({parts[1].toLongLong(), QByteArray::fromHex(parts[2].toLatin1())});
+    }
+    return frames;
+}
+
+// Request codes in order, each run of repeats shown once.
+QList<int> requestRuns(const QList<Traced> &frames)
+{
+    QList<int> runs;
+    for (const Traced &t : frames) {
+        const int code = quint8(t.frame[12]);
+        if (runs.isEmpty() || runs.last() != code)
+            runs << code;
+    }
+    return runs;
+}
+
+bool waitForConnection(const LinkRecorder &recorder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (recorder.parameters == 0 && timer.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return recorder.parameters > 0;
+}
+
+} // namespace
+
+class TestCommrt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void connectSequence();
+    void uploadSequence();
+    void linkLossAndRecovery();
+    void actionResults();
+    void closeLinkReleasesThePort();
+    void unplugIsALinkLoss();
+    void portOpenFailures_data();
+    void portOpenFailures();
+    void disconnectWithoutPort();
+    void refreshDevicesReportsOnlyACountChange();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestCommrt::initTestCase()
+{
+    // Virtual port announcements of simulators running elsewhere on this machine stay out.
+    QVERIFY(m_runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+}
+
+void TestCommrt::connectSequence()
+{
+    SimProcess sim({"--trace", "-"});
+    QVERIFY(!sim.portPath().isEmpty());
+    QVERIFY(PortNaming::announcedVirtualPorts().contains(sim.portPath()));
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+
+    QVERIFY(waitForConnection(recorder));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry >= 3, timeoutMs);
+    QVERIFY(link.isConnected());
+    QCOMPARE(recorder.statuses.first(), int(StatusConnected));
+    QCOMPARE(recorder.statuses.count(StatusConnected), 1);
+    QCOMPARE(recorder.parameters, 1);
+    // Connecting stops the gimbal.
+    QCOMPARE(recorder.states.first(), 0);
+    QCOMPARE(link.deviceType(), quint8(27));
+
+    const QList<Traced> requests = traced(sim);
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(QByteArray(requests.first().frame.right(2)).toHex(), QByteArray("0831"));
+    QCOMPARE(requestRuns(requests), (QList<int>{ReadParams, ReadExtParams, Telemetry}));
+
+    // The simulator's initial blocks and live values arrived.
+    QCOMPARE(gimbalParam.pitch_max_rate, quint8(30));
+    QCOMPARE(gimbalParam.pitch_angle_min, qint8(-90));
+    QCOMPARE(gimbalParam.index[0], quint8(2));
+    QCOMPARE(extParam.data[6], quint8(0xE8));
+    QCOMPARE(gimbalTelemetry.firmwareVersion, quint8(12));
+    const float g = std::sqrt(gimbalTelemetry.acc[0] * gimbalTelemetry.acc[0] +
+                              gimbalTelemetry.acc[1] * gimbalTelemetry.acc[1] +
+                              gimbalTelemetry.acc[2] * gimbalTelemetry.acc[2]);
+    QVERIFY2(std::fabs(g - 9.81f) < 0.3f, qPrintable(QString::number(g)));
+}
+
+void TestCommrt::uploadSequence()
+{
+    SimProcess sim({"--trace", "-"});
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+    const QByteArray extRead(reinterpret_cast<const char *>(extParam.data), 12);
+
+    gimbalParam.pitch_max_rate = 77;
+    gimbalParam.index[2] = 9;
+    link.requestParameterWrite();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
+    const int telemetrySoFar = recorder.telemetry;
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar + 2, timeoutMs);
+
+    const QList<Traced> requests = traced(sim);
+    QList<Traced> uploads;
+    for (const Traced &t : requests) {
+        if (quint8(t.frame[12]) == WriteParams)
+            uploads << t;
+        else if (quint8(t.frame[12]) == WriteExtParams)
+            QCOMPARE(t.frame.mid(13, 12), extRead);
+    }
+    QVERIFY(!uploads.isEmpty());
+    for (const Traced &t : uploads) {
+        QCOMPARE(quint8(t.frame[19]), quint8(77));
+        QCOMPARE(quint8(t.frame[43]), quint8(9));
+    }
+    // One "uploading" per upload frame, then "uploaded".
+    QCOMPARE(recorder.statuses.count(StatusParametersUploading), uploads.size());
+    QCOMPARE(recorder.statuses.count(StatusParametersUploaded), 1);
+    QCOMPARE(recorder.statuses.indexOf(StatusParametersUploaded),
+             recorder.statuses.lastIndexOf(StatusParametersUploading) + 1);
+    const QList<int> runs = requestRuns(requests);
+    QCOMPARE(runs.mid(runs.indexOf(WriteParams)),
+             (QList<int>{WriteParams, WriteExtParams, Telemetry}));
+
+    // The controller kept the block: a new connection reads it back.
+    gimbalParam.pitch_max_rate = 0;
+    link.connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QCOMPARE(gimbalParam.pitch_max_rate, quint8(77));
+    QCOMPARE(gimbalParam.index[2], quint8(9));
+}
+
+void TestCommrt::linkLossAndRecovery()
+{
+    // Silent after the two parameter replies and four telemetry replies, for 70 requests.
+    SimProcess sim({"--trace", "-", "--silent-after", "6", "--silent-for", "70"});
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
+    QVERIFY(!link.isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.count(StatusConnected) == 2, timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    const int telemetrySoFar = recorder.telemetry;
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar, timeoutMs);
+    QCOMPARE(recorder.statuses.count(StatusDisconnected), 1);
+    QCOMPARE(recorder.statuses, (QList<int>{StatusConnected, StatusDisconnected, StatusConnected}));
+    // The gimbal state is reported again after the recovery although it did not change.
+    QCOMPARE(recorder.states, (QList<int>{0, 0}));
+
+    // At least 52 requests went unanswered before the link asked for the parameters again.
+    const QList<Traced> requests = traced(sim);
+    const QList<Traced> replies = traced(sim, QStringLiteral("RSP"));
+    QCOMPARE(requestRuns(requests), (QList<int>{ReadParams, ReadExtParams, Telemetry, ReadParams,
+                                                ReadExtParams, Telemetry}));
+    int unanswered = 0;
+    for (const Traced &t : requests) {
+        if (t.ns > replies[5].ns && quint8(t.frame[12]) == Telemetry)
+            ++unanswered;
+    }
+    QVERIFY2(unanswered >= 52, qPrintable(QString::number(unanswered)));
+}
+
+void TestCommrt::actionResults()
+{
+    SimProcess sim({"--trace", "-", "--reject-actions", "4"});
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+    QCOMPARE(recorder.statuses, QList<int>{StatusConnected});
+
+    // Run: the state changes and no status is shown.
+    link.setAction(Run);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.states.last(), 2, timeoutMs);
+    // A refused calibration: exactly one status.
+    link.setAction(CalibAngles);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(0x84), timeoutMs);
+    // Saving takes a while; its result is shown when the controller reports it.
+    link.setAction(SaveFlash);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(SaveFlash), timeoutMs);
+    const int telemetrySoFar = recorder.telemetry;
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar + 3, timeoutMs);
+    QCOMPARE(recorder.statuses, (QList<int>{StatusConnected, 0x84, SaveFlash}));
+
+    // Each action went out until its result arrived, and never again.
+    const QList<Traced> requests = traced(sim);
+    QList<int> actionRuns;
+    for (const Traced &t : requests) {
+        const int action = quint8(t.frame[2]);
+        if (actionRuns.isEmpty() || actionRuns.last() != action)
+            actionRuns << action;
+    }
+    QCOMPARE(actionRuns.last(), 0);
+    actionRuns.removeAll(0);
+    QCOMPARE(actionRuns, (QList<int>{Stop, Run, CalibAngles, SaveFlash}));
+}
+
+void TestCommrt::closeLinkReleasesThePort()
+{
+    SimProcess sim({"--trace", "-"});
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+    const int statusesSoFar = recorder.statuses.size();
+
+    link.closeLink();
+    QVERIFY(!link.isConnected());
+    // The bootloader can open the port now.
+    QSerialPort port(sim.portPath());
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    port.close();
+
+    // Nothing more is sent and nothing is reported.
+    const int requestsSoFar = traced(sim).size();
+    QTest::qWait(300);
+    QVERIFY(traced(sim).size() <= requestsSoFar + 1);
+    QCOMPARE(recorder.statuses.size(), statusesSoFar);
+
+    // Reconnecting works as at the start.
+    link.connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QCOMPARE(recorder.statuses.mid(statusesSoFar), QList<int>{StatusConnected});
+}
+
+void TestCommrt::unplugIsALinkLoss()
+{
+    auto sim = std::make_unique<SimProcess>();
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim->portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+
+    sim.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
+    // The link let go of the vanished device (whose port would otherwise keep the GUI thread
+    // busy reporting it readable).
+    QTRY_VERIFY_WITH_TIMEOUT(link.findChildren<QSerialPort *>().isEmpty(), timeoutMs);
+    QTest::qWait(200);
+    QCOMPARE(recorder.statuses, (QList<int>{StatusConnected, StatusDisconnected}));
+
+    // Plugged in again (a new device) and connected by the user.
+    SimProcess again;
+    link.setPortName(again.portPath());
+    link.connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QVERIFY(link.isConnected());
+}
+
+void TestCommrt::portOpenFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("missing device") << "/dev/kavrel-no-such-port" << true;
+    QTest::newRow("port in use") << "in use" << true;
+    QTest::newRow("not a port name") << "LPT1" << false;
+}
+
+void TestCommrt::portOpenFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, reported);
+
+    SimProcess sim;
+    QSerialPort holder(sim.portPath());
+    if (name == QLatin1String("in use")) {
+        name = sim.portPath();
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+    }
+
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(name);
+    link.connectCom();
+    if (reported) {
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.failures.size(), 2, timeoutMs);
+        QCOMPARE(recorder.failures[0], name);
+        QVERIFY(!recorder.failures[1].isEmpty());
+        // Only a device the account may not open hints at the group.
+        QVERIFY(!recorder.failures[1].contains(QLatin1String("dialout")));
+    }
+    QTest::qWait(200);
+    QCOMPARE(recorder.failures.size(), reported ? 2 : 0);
+    QVERIFY(recorder.statuses.isEmpty());
+    QVERIFY(!link.isConnected());
+}
+
+void TestCommrt::disconnectWithoutPort()
+{
+    Commrt link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.disconnectCom();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.statuses, QList<int>{StatusDisconnected}, timeoutMs);
+}
+
+void TestCommrt::refreshDevicesReportsOnlyACountChange()
+{
+    // Virtual ports of our own, announced the way the simulator does it.
+    int masters[3];
+    int slaves[3];
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(openpty(&masters[i], &slaves[i], nullptr, nullptr, nullptr), 0);
+        paths << QString::fromLocal8Bit(ttyname(slaves[i]));
+    }
+    const auto cleanup = qScopeGuard([&] {
+        for (int i = 0; i < 3; ++i) {
+            ::close(masters[i]);
+            ::close(slaves[i]);
+        }
+    });
+
+    Commrt link;
+    LinkRecorder recorder(link);
+    const QStringList system = link.enumeratePorts();
+    const QString first = PortNaming::announceVirtualPort(paths[0]);
+    link.refreshDevices();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.portLists.size(), 1, timeoutMs);
+    QVERIFY(recorder.portLists[0].contains(paths[0]));
+    QCOMPARE(recorder.portLists[0].size(), system.size() + 1);
+    QStringList sorted = recorder.portLists[0];
+    sorted.sort();
+    QCOMPARE(recorder.portLists[0], sorted);
+
+    // One port gone and another in its place: same count, nothing reported.
+    PortNaming::withdrawVirtualPort(first);
+    const QString second = PortNaming::announceVirtualPort(paths[1]);
+    link.refreshDevices();
+    QTest::qWait(200);
+    QCOMPARE(recorder.portLists.size(), 1);
+
+    PortNaming::announceVirtualPort(paths[2]);
+    link.refreshDevices();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.portLists.size(), 2, timeoutMs);
+    QVERIFY(recorder.portLists[1].contains(paths[1]));
+    QVERIFY(recorder.portLists[1].contains(paths[2]));
+    QVERIFY(!recorder.portLists[1].contains(paths[0]));
+}
+
+QTEST_GUILESS_MAIN(TestCommrt)
+#include "tst_commrt.moc"
