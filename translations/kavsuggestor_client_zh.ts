@@ -6,7 +6,7 @@
     <message>
         <location filename="../suggestor/glftpobject.cpp" line="91"/>
         <source>yyyyMMddhhmmss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyyMMddhhmmss</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../suggestor/glmainwidget.cpp" line="28"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>意见反馈</translation>
     </message>
 </context>
 <context>
@@ -22,102 +22,102 @@
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="59"/>
         <source>&lt;span style=&quot;font-size:10pt; font-weight:600; color:#00007f;&quot;&gt;Do you have any questions or suggestions want to say to us?&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:600; color:#00007f;&quot;&gt;您有任何问题或建议想告诉我们吗？&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="90"/>
         <source>&lt;span style=&quot;font-weight:600; color:#00007f;&quot;&gt;Your Contact:&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-weight:600; color:#00007f;&quot;&gt;联系方式：&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="104"/>
         <source>QQ</source>
-        <translation type="unfinished"></translation>
+        <translation>QQ</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="109"/>
         <source>MSN</source>
-        <translation type="unfinished"></translation>
+        <translation>MSN</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="114"/>
         <source>Tel</source>
-        <translation type="unfinished"></translation>
+        <translation>电话</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="119"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="124"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="153"/>
         <source>Add Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="175"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="441"/>
         <source>&lt;span style=&quot;color:#878787;&quot;&gt;Please leave the contact information to help us quickly locate the reason of your promblem.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;color:#878787;&quot;&gt;请留下您的联系方式，以便我们尽快找到问题的原因。&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="463"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="88"/>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图片</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="89"/>
         <source>Image Files(*.jpg *.png *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件(*.jpg *.png *.gif *.bmp)</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="105"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="167"/>
         <source>Only support uploading 3 pictures!</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能上传 3 张图片！</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="171"/>
         <source>Only support uploading 3 attachments!</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能上传 3 个附件！</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="174"/>
         <source>Each picture size must less than 1M bytes!</source>
-        <translation type="unfinished"></translation>
+        <translation>每张图片不能超过 1M 字节！</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="177"/>
         <source>File size must less than 5M bytes!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件总大小不能超过 5M 字节！</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="180"/>
         <source>This file has been added!</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已经添加过了！</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.cpp" line="183"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -125,27 +125,27 @@
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="73"/>
         <source>&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;Being submitted, please wait...&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;正在提交，请稍候……&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="108"/>
         <source>&lt;span style=&quot;font-size:12pt; font-weight:600; color:#ff0000;&quot;&gt;Submit error, please check your network, try again later...&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-size:12pt; font-weight:600; color:#ff0000;&quot;&gt;提交失败，请检查您的网络，稍后再试……&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="130"/>
         <source>&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;Your problem has submitted sucessfully! &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;We will find a solution as quickly as possible.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;您的问题已成功提交！&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;我们会尽快找到解决办法。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="152"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 </TS>
