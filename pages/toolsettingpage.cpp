@@ -119,7 +119,7 @@ bool ToolSettingPage::importParameters(const QString &fileName)
                       .arg(result.minimum)
                       .arg(result.maximum);
         break;
-    case ParameterFile::CannotWrite:
+    case ParameterFile::CannotWrite: // a failure of saving only
         break;
     }
     showNotice(problem + QLatin1Char('\n') + tr("No parameter was changed."));
