@@ -16,7 +16,11 @@ const QSize windowSize(602, 342);
 }
 
 GLMainWidget::GLMainWidget(QWidget *parent)
-    : QWidget(parent), language(readLanguage(SettingsFile::path()))
+    : GLMainWidget(readLanguage(SettingsFile::path()), parent)
+{
+}
+
+GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), language(language)
 {
     // Installed before any page exists, so every page is built with translated texts.
     auto *translator = new QTranslator(this);

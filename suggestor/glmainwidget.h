@@ -13,7 +13,10 @@ class GLMainWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // The language comes from sys.ini.
     explicit GLMainWidget(QWidget *parent = nullptr);
+    // A window in the given language (0 English, 1 Chinese, other values the source texts).
+    explicit GLMainWidget(qint8 language, QWidget *parent = nullptr);
 
     GLSuggestorClient *client() const { return clientPage; }
     GLUploadStatus *status() const { return statusPage; }

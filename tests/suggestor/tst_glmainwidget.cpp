@@ -1,0 +1,166 @@
+#include "ftptestserver.h"
+#include "glftpobject.h"
+#include "glmainwidget.h"
+#include "glsuggestorclient.h"
+#include "gluploadstatus.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+template <typename T> T *child(const QWidget *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(name);
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// Which of the status page's parts are on screen, as "wait text1 pic" and so on.
+QString display(const GLUploadStatus *page)
+{
+    QStringList shown;
+    for (const char *name : {"labelWait", "labelText1", "labelPic", "labelText2", "labelText3"})
+        if (child<QLabel>(page, name)->isVisible())
+            shown << QString(name).mid(5).toLower();
+    return shown.join(' ');
+}
+
+void fillForm(GLMainWidget &window)
+{
+    child<QTextEdit>(window.client(), "textEdit")->setPlainText("Hi");
+    child<QLineEdit>(window.client(), "lineEdit")->setText("123");
+}
+
+void click(const QWidget *parent, const char *button)
+{
+    QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
+}
+} // namespace
+
+class TestGLMainWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void successThenFailure();
+    void returnWhileWaiting();
+    void languages_data();
+    void languages();
+    void languageSetting_data();
+    void languageSetting();
+};
+
+void TestGLMainWidget::successThenFailure()
+{
+    auto server = std::make_unique<FtpTestServer>();
+    QVERIFY(server->isRunning());
+    GLMainWidget window(qint8(0));
+    window.show();
+    window.client()->uploader()->setServerUrl(server->url());
+    fillForm(window);
+    GLUploadStatus *status = window.status();
+
+    click(window.client(), "pushButtonSubmit");
+    QVERIFY(status->isVisible());
+    QVERIFY(!window.client()->isVisible());
+    QCOMPARE(display(status), "wait text1");
+    QTRY_COMPARE_WITH_TIMEOUT(display(status), "pic text3", 30000);
+    QCOMPARE(child<QLabel>(status, "labelPic")->size(), QSize(125, 125));
+
+    click(status, "pushButtonReturn");
+    QVERIFY(window.client()->isVisible());
+    QVERIFY(!status->isVisible());
+    QCOMPARE(child<QTextEdit>(window.client(), "textEdit")->toPlainText(), "Hi");
+
+    server.reset(); // nothing listens there any more
+    click(window.client(), "pushButtonSubmit");
+    QCOMPARE(display(status), "wait text1");
+    QTRY_COMPARE_WITH_TIMEOUT(display(status), "pic text2", 15000);
+}
+
+void TestGLMainWidget::returnWhileWaiting()
+{
+    FtpTestServer silent("silent");
+    QVERIFY(silent.isRunning());
+    GLMainWidget window(qint8(0));
+    window.show();
+    window.client()->uploader()->setServerUrl(silent.url());
+    fillForm(window);
+    GLUploadStatus *status = window.status();
+
+    click(window.client(), "pushButtonSubmit");
+    QCOMPARE(display(status), "wait text1");
+    click(status, "pushButtonReturn");
+    QVERIFY(window.client()->isVisible());
+    QVERIFY(!status->isVisible());
+    QCOMPARE(child<QLineEdit>(window.client(), "lineEdit")->text(), "123");
+
+    // An outcome that arrives while the form is shown changes only the hidden page...
+    window.uploadFinished();
+    QVERIFY(window.client()->isVisible());
+    QVERIFY(!status->isVisible());
+    // ...and the next submission starts from the waiting display.
+    click(window.client(), "pushButtonSubmit");
+    QVERIFY(status->isVisible());
+    QCOMPARE(display(status), "wait text1");
+}
+
+void TestGLMainWidget::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("submit");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("English") << 0 << "Feedback"
+                             << "Submit"
+                             << "Return";
+    QTest::newRow("Chinese") << 1 << QString::fromUtf8("意见反馈") << QString::fromUtf8("提交")
+                             << QString::fromUtf8("返回");
+    QTest::newRow("other value: source texts") << 2 << "Feedback"
+                                               << "Submit"
+                                               << "Return";
+}
+
+void TestGLMainWidget::languages()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, submit);
+    QFETCH(QString, back);
+
+    GLMainWidget window{qint8(language)};
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(child<QPushButton>(window.client(), "pushButtonSubmit")->text(), submit);
+    QCOMPARE(child<QPushButton>(window.status(), "pushButtonReturn")->text(), back);
+}
+
+void TestGLMainWidget::languageSetting_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("language");
+    QTest::newRow("no file") << QByteArray() << 0;
+    QTest::newRow("Chinese") << QByteArray("[System]\nlang=1\nPort=COM3\n") << 1;
+    QTest::newRow("other") << QByteArray("[System]\nlang=2\n") << 2;
+    QTest::newRow("not a number") << QByteArray("[System]\nlang=zh\n") << 0;
+}
+
+void TestGLMainWidget::languageSetting()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sys.ini");
+    if (!ini.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+    }
+    QCOMPARE(int(GLMainWidget::readLanguage(path)), language);
+}
+
+QTEST_MAIN(TestGLMainWidget)
+#include "tst_glmainwidget.moc"
