@@ -31,6 +31,9 @@ constexpr int lineControlPauseMs = 20;
 struct BootFlasherLib::Stage
 {
     quint8 success;
+    // The success reply of the stage before: when it comes now it is the late answer to a copy
+    // of that stage's frame sent after a time-out, not this stage's answer.
+    quint8 late;
     std::array<std::pair<quint8, qint32>, 4> errors;
     // Whether resends are reported to the receiver (bad CRC and invalid reply only).
     bool postResends;
@@ -218,30 +221,35 @@ bool BootFlasherLib::run()
     post(UpgradeFileInfo);
     post(UpgradeWaitingForBootloader);
 
-    static const Stage enterStage{BootProtocol::EnterAccepted, {}, false};
+    static const Stage enterStage{BootProtocol::EnterAccepted, 0, {}, false};
     static const Stage checkStage{BootProtocol::CheckPassed,
+                                  BootProtocol::EnterAccepted,
                                   {{{BootProtocol::CheckFailed, UpgradeFileDoesNotFit},
                                     {BootProtocol::PacketLengthError, UpgradePacketLengthError},
                                     {BootProtocol::PacketAddressError, UpgradePacketAddressError},
                                     {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
                                   false};
     static const Stage eraseStage{BootProtocol::FlashErased,
+                                  BootProtocol::CheckPassed,
                                   {{{BootProtocol::EraseFailed, UpgradeEraseFailed},
                                     {BootProtocol::ImageTooLarge, UpgradeImageTooLarge},
                                     {BootProtocol::PacketLengthError, UpgradePacketLengthError},
                                     {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
                                   false};
     static const Stage loadStage{BootProtocol::DataTaken,
+                                 BootProtocol::FlashErased,
                                  {{{BootProtocol::PacketLengthError, UpgradePacketLengthError},
                                    {BootProtocol::FlashProgramError, UpgradeFlashProgramError},
                                    {BootProtocol::PacketAddressError, UpgradePacketAddressError},
                                    {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
                                  false};
     static const Stage appHeadStage{BootProtocol::AppHeadWritten,
+                                    BootProtocol::DataTaken,
                                     {{{BootProtocol::AppHeadError, UpgradeAppHeadError},
                                       {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
                                     false};
     static const Stage goToAppStage{BootProtocol::AppStarting,
+                                    BootProtocol::AppHeadWritten,
                                     {{{BootProtocol::GoToAppError, UpgradeGoToAppError},
                                       {BootProtocol::WrongState, UpgradeWrongDeviceState}}},
                                     true};
@@ -318,7 +326,7 @@ bool BootFlasherLib::run()
 }
 
 // Sends the command until a reply ends the stage. `minimumValue`, where given, is the least
-// reply value that counts as success; a smaller one resends the frame.
+// reply value that counts as success.
 BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByteArray &payload,
                                                  quint64 timeoutMs, quint32 *value,
                                                  qint64 minimumValue)
@@ -328,12 +336,17 @@ BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByte
             return Outcome::Stopped;
         threadFlashLoaderSendData(reinterpret_cast<const quint8 *>(payload.constData()),
                                   quint8(payload.size()));
-        const quint8 reply = threadFlashLoaderGetStatus(timeoutMs, value);
-        if (reply == stage.success) {
-            if (minimumValue < 0 || qint64(*value) >= minimumValue)
-                return Outcome::Accepted;
-            continue;
-        }
+        // After a time-out the device may answer both copies of a frame, the first one late.
+        // Such an answer (the stage before's success, or a data reply that does not move past
+        // this block) is passed over: this frame's own reply follows it, or the read times out
+        // and the frame is sent again.
+        quint8 reply;
+        do {
+            reply = threadFlashLoaderGetStatus(timeoutMs, value);
+        } while ((stage.late != 0 && reply == stage.late) ||
+                 (reply == stage.success && qint64(*value) < minimumValue));
+        if (reply == stage.success)
+            return Outcome::Accepted;
         switch (reply) {
         case BootProtocol::DeviceCrcError:
         case BootProtocol::ReplyInvalid:
@@ -394,11 +407,18 @@ quint8 BootFlasherLib::threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *va
     if (!m_serialPort || !m_serialPort->isOpen())
         return BootProtocol::ReplyTimeout;
     const QDeadlineTimer deadline(qint64(qMin<quint64>(timeoutMs, quint64(INT32_MAX))));
-    QByteArray bytes;
-    while (bytes.size() < BootProtocol::ReplySize) {
-        if (m_serialPort->bytesAvailable() > 0) {
-            bytes += m_serialPort->read(BootProtocol::ReplySize - bytes.size());
-            continue;
+    // The reply is looked for in the byte stream rather than taken as the next 11 bytes: a byte
+    // lost or left over from an earlier reply would otherwise shift every later read.
+    BootFrameParser parser;
+    for (;;) {
+        char byte;
+        while (m_serialPort->getChar(&byte)) {
+            if (!parser.feed(quint8(byte)))
+                continue;
+            quint8 code = 0;
+            return BootProtocol::replyFromFrame(parser, &code, value)
+                       ? code
+                       : quint8(BootProtocol::ReplyInvalid);
         }
         const qint64 left = deadline.remainingTime();
         if (left <= 0 || stopRequested())
@@ -412,8 +432,4 @@ quint8 BootFlasherLib::threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *va
             m_serialPort->clearError();
         }
     }
-    quint8 code = 0;
-    if (!BootProtocol::decodeReply(bytes, &code, value))
-        return BootProtocol::ReplyInvalid;
-    return code;
 }

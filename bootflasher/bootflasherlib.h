@@ -140,9 +140,9 @@ public:
     static bool recvDataProc(qint32 size, const quint8 *source, quint8 *destination);
     // Sends one command frame carrying `payload`.
     bool threadFlashLoaderSendData(const quint8 *payload, quint8 size);
-    // Reads one 11-byte reply within `timeoutMs`. Returns the reply code, or 26 when no complete
-    // reply came in time, or 23 when the bytes read are not one valid reply frame; `value`
-    // receives the reply value of a valid reply.
+    // Reads the next reply frame within `timeoutMs`, passing over bytes that start no frame.
+    // Returns the reply code, or 26 when no complete frame came in time, or 23 when the frame is
+    // not a valid 11-byte reply; `value` receives the reply value of a valid reply.
     quint8 threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value);
 
 private:

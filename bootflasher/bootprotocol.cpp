@@ -60,15 +60,20 @@ bool BootProtocol::decodeReply(const QByteArray &bytes, quint8 *code, quint32 *v
     BootFrameParser parser;
     bool found = false;
     for (const char byte : bytes) {
-        if (parser.feed(quint8(byte)) && parser.isValid() &&
-            parser.payloadLength() == ReplyPayloadSize) {
-            const quint8 *payload = parser.stored();
-            *code = payload[0];
-            *value = readLittleEndian(reinterpret_cast<const char *>(payload + 1));
+        if (parser.feed(quint8(byte)) && replyFromFrame(parser, code, value))
             found = true;
-        }
     }
     return found;
+}
+
+bool BootProtocol::replyFromFrame(const BootFrameParser &parser, quint8 *code, quint32 *value)
+{
+    if (!parser.isValid() || parser.payloadLength() != ReplyPayloadSize)
+        return false;
+    const quint8 *payload = parser.stored();
+    *code = payload[0];
+    *value = readLittleEndian(reinterpret_cast<const char *>(payload + 1));
+    return true;
 }
 
 void BootProtocol::appendLittleEndian(QByteArray &bytes, quint32 value)

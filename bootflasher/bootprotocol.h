@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class BootFrameParser;
+
 // The controller bootloader's wire format: command frames from the PC (EB 90, payload length
 // twice, payload, CRC-16 of the payload high byte first) and fixed 11-byte replies (a 5-byte
 // payload: reply code, 32-bit little-endian value). Pure functions, shared by the flash loader
@@ -64,6 +66,8 @@ public:
     // True when `bytes` hold a reply frame with a valid checksum and a 5-byte payload; code and
     // value then come from the last such frame.
     static bool decodeReply(const QByteArray &bytes, quint8 *code, quint32 *value);
+    // The same for the frame the parser has just completed.
+    static bool replyFromFrame(const BootFrameParser &parser, quint8 *code, quint32 *value);
 
     static void appendLittleEndian(QByteArray &bytes, quint32 value);
     static quint32 readLittleEndian(const char *bytes);

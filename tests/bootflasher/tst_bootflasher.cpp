@@ -294,43 +294,58 @@ void TestBootFlasher::versionMismatch()
 
 void TestBootFlasher::resends_data()
 {
-    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("posted"); // posted between App head written and app start; 0: none
 
-    QTest::newRow("enter: bad crc") << "enter:22:2" << 0;
-    QTest::newRow("check: invalid reply") << "check:23:2" << 0;
-    QTest::newRow("erase: no reply") << "erase:26:2" << 0;
-    QTest::newRow("load: bad crc") << "load:22:2" << 0;
-    QTest::newRow("load: not advanced") << "load:4:2" << 0;
-    QTest::newRow("load: silent") << "load:0:1" << 0;
-    QTest::newRow("app head: bad crc") << "apphead:22:2" << 0;
-    QTest::newRow("go to app: bad crc") << "gotoapp:22:2" << 8;
-    QTest::newRow("go to app: invalid reply") << "gotoapp:23:2" << 9;
-    QTest::newRow("go to app: no reply") << "gotoapp:26:2" << 0;
+    const auto fault = [](const char *stageAndCode) {
+        return QStringList{QStringLiteral("--boot-fault"), QString::fromLatin1(stageAndCode)};
+    };
+    QTest::newRow("enter: bad crc") << fault("enter:22:2") << 0;
+    QTest::newRow("check: invalid reply") << fault("check:23:2") << 0;
+    QTest::newRow("erase: no reply") << fault("erase:26:2") << 0;
+    QTest::newRow("load: bad crc") << fault("load:22:2") << 0;
+    QTest::newRow("load: not advanced") << fault("load:4:2") << 0;
+    QTest::newRow("load: silent") << fault("load:0:1") << 0;
+    QTest::newRow("app head: bad crc") << fault("apphead:22:2") << 0;
+    QTest::newRow("go to app: bad crc") << fault("gotoapp:22:2") << 8;
+    QTest::newRow("go to app: invalid reply") << fault("gotoapp:23:2") << 9;
+    QTest::newRow("go to app: no reply") << fault("gotoapp:26:2") << 0;
+
+    // A reply later than the time limit: the frame is sent again and the device answers both
+    // copies. The second answer comes while the next command waits for its own.
+    const auto late = [](const char *stage) {
+        return QStringList{"--line-timing", "--boot-late", QString::fromLatin1(stage) + ":800:1"};
+    };
+    QTest::newRow("enter answered late") << late("enter") << 0;
+    QTest::newRow("check answered late") << late("check") << 0;
+    QTest::newRow("erase answered late") << late("erase") << 0;
+    QTest::newRow("load answered late") << late("load") << 0;
+    QTest::newRow("app head answered late") << late("apphead") << 0;
+    // A stray byte before a reply must not shift the reads that follow it.
+    QTest::newRow("stray bytes") << QStringList{"--line-timing", "--boot-stray", "0.3"} << 0;
 }
 
 void TestBootFlasher::resends()
 {
-    QFETCH(QString, fault);
+    QFETCH(QStringList, options);
     QFETCH(int, posted);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString received = dir.filePath(QStringLiteral("received.bin"));
-    SimProcess sim(
-        {QStringLiteral("--boot-fault"), fault, QStringLiteral("--boot-image"), received});
+    SimProcess sim(options + QStringList{QStringLiteral("--boot-image"), received});
     QVERIFY(!sim.portPath().isEmpty());
-    const QByteArray image = testImage(256);
+    const QByteArray image = testImage(1024);
 
     EventLog log;
     BootFlasherLib flasher;
-    // Short enough for the silent row, long enough for a loaded machine.
+    // Short enough for the silent and late rows, long enough for a loaded machine.
     setTimeouts(flasher, 500);
     flasher.init(&log);
     flasher.start(sim.portPath(), writeFile(dir, headerWord + image));
     QVERIFY(waitForEnd(flasher, log));
 
-    QList<int> expected = successCodes(2);
+    QList<int> expected = successCodes(8);
     if (posted)
         expected.insert(expected.indexOf(UpgradeAppStarting), 2, posted);
     QCOMPARE(log.codes(), expected);

@@ -19,6 +19,8 @@ const QString faultOption = QStringLiteral("boot-fault");
 const QString corruptOption = QStringLiteral("boot-corrupt");
 const QString dropOption = QStringLiteral("boot-drop");
 const QString badCrcOption = QStringLiteral("boot-bad-crc");
+const QString lateOption = QStringLiteral("boot-late");
+const QString strayOption = QStringLiteral("boot-stray");
 const QString seedOption = QStringLiteral("boot-seed");
 const QString eraseOption = QStringLiteral("boot-erase-ms");
 const QString timingOption = QStringLiteral("boot-timing");
@@ -33,6 +35,28 @@ const QStringList stageNames = {QStringLiteral("enter"),   QStringLiteral("check
 {
     fprintf(stderr, "gimbal-sim: %s\n", qPrintable(message));
     std::exit(2);
+}
+
+// Reads the values of an option given as stage:number[:count], by command code.
+template <typename Fault>
+QHash<quint8, Fault> stageValues(const QCommandLineParser &parser, const QString &option,
+                                 int largest)
+{
+    QHash<quint8, Fault> faults;
+    const QStringList values = parser.values(option);
+    for (const QString &text : values) {
+        const QStringList parts = text.split(QLatin1Char(':'));
+        const int stage = stageNames.indexOf(parts.value(0));
+        bool numberOk = false;
+        bool countOk = true;
+        const int number = parts.value(1).toInt(&numberOk);
+        const int count = parts.size() > 2 ? parts[2].toInt(&countOk) : -1;
+        if (stage < 0 || parts.size() > 3 || !numberOk || number < 0 || number > largest ||
+            !countOk || count < -1)
+            fail(QStringLiteral("--%1 wants stage:number[:count], not \"%2\"").arg(option, text));
+        faults.insert(quint8(BootProtocol::Enter + stage), Fault{number, count});
+    }
+    return faults;
 }
 
 quint32 unsignedValue(const QCommandLineParser &parser, const QString &option, quint32 fallback)
@@ -79,7 +103,13 @@ void SimBootloader::addOptions(QCommandLineParser &parser)
                         "Repeatable.")
              .arg(stageNames.join(QStringLiteral(", "))),
          QStringLiteral("stage:code[:count]")},
+        {lateOption,
+         QStringLiteral("Answer a command only after <ms> milliseconds, every time or the first "
+                        "<count> times. Repeatable."),
+         QStringLiteral("stage:ms[:count]")},
         {corruptOption, QStringLiteral("Share (0 to 1) of replies with one byte changed."),
+         QStringLiteral("share")},
+        {strayOption, QStringLiteral("Share (0 to 1) of replies with a stray byte before them."),
          QStringLiteral("share")},
         {dropOption, QStringLiteral("Share (0 to 1) of replies never sent."),
          QStringLiteral("share")},
@@ -99,24 +129,15 @@ void SimBootloader::addOptions(QCommandLineParser &parser)
 SimBootloader::SimBootloader(const QCommandLineParser &parser)
     : m_version(unsignedValue(parser, versionOption, BootProtocol::BootloaderVersion)),
       m_flashSize(unsignedValue(parser, flashSizeOption, defaultFlashSize)),
-      m_imagePath(parser.value(imageOption)), m_corruptShare(shareValue(parser, corruptOption)),
+      m_imagePath(parser.value(imageOption)),
+      m_faults(stageValues<Fault>(parser, faultOption, 255)),
+      m_delays(stageValues<Fault>(parser, lateOption, 600000)),
+      m_corruptShare(shareValue(parser, corruptOption)),
       m_dropShare(shareValue(parser, dropOption)), m_badCrcShare(shareValue(parser, badCrcOption)),
+      m_strayShare(shareValue(parser, strayOption)),
       m_eraseMs(int(unsignedValue(parser, eraseOption, 0))),
       m_timingPath(parser.value(timingOption)), m_random(unsignedValue(parser, seedOption, 1))
 {
-    const QStringList faults = parser.values(faultOption);
-    for (const QString &text : faults) {
-        const QStringList parts = text.split(QLatin1Char(':'));
-        const int stage = stageNames.indexOf(parts.value(0));
-        bool codeOk = false;
-        bool countOk = true;
-        const uint code = parts.value(1).toUInt(&codeOk);
-        const int count = parts.size() > 2 ? parts[2].toInt(&countOk) : -1;
-        if (stage < 0 || parts.size() > 3 || !codeOk || code > 255 || !countOk || count < -1)
-            fail(
-                QStringLiteral("--%1 wants stage:code[:count], not \"%2\"").arg(faultOption, text));
-        m_faults.insert(quint8(BootProtocol::Enter + stage), Fault{quint8(code), count});
-    }
     m_clock.start();
 }
 
@@ -171,16 +192,17 @@ QByteArray SimBootloader::handleFrame(const QByteArray &payload)
     }
 
     const bool wasActive = m_active;
+    int delayMs = 0;
+    if (takeFault(m_delays, command, &delayMs))
+        QThread::msleep(ulong(delayMs));
     QByteArray reply;
-    auto fault = m_faults.find(command);
-    if (fault != m_faults.end() && fault->remaining != 0) {
-        if (fault->remaining > 0)
-            --fault->remaining;
+    int faultReply = 0;
+    if (takeFault(m_faults, command, &faultReply)) {
         // A data reply that names the present position says the block was not taken.
         const quint32 value = command == BootProtocol::LoadData ? quint32(m_image.size()) : 0;
         // Reply code 0 stands for no reply at all.
-        if (fault->reply != 0)
-            reply = BootProtocol::reply(fault->reply, value);
+        if (faultReply != 0)
+            reply = BootProtocol::reply(quint8(faultReply), value);
     } else if (chance(m_badCrcShare)) {
         reply = BootProtocol::reply(BootProtocol::DeviceCrcError, 0);
     } else {
@@ -286,7 +308,20 @@ QByteArray SimBootloader::applyLineFaults(QByteArray reply)
         const int at = int(m_random.bounded(reply.size()));
         reply[at] = char(reply[at] ^ char(1 + m_random.bounded(255)));
     }
+    if (chance(m_strayShare))
+        reply.prepend(char(m_random.bounded(256)));
     return reply;
+}
+
+bool SimBootloader::takeFault(QHash<quint8, Fault> &faults, quint8 command, int *value)
+{
+    const auto fault = faults.find(command);
+    if (fault == faults.end() || fault->remaining == 0)
+        return false;
+    if (fault->remaining > 0)
+        --fault->remaining;
+    *value = fault->value;
+    return true;
 }
 
 bool SimBootloader::chance(double share)

@@ -35,7 +35,7 @@ public:
 private:
     struct Fault
     {
-        quint8 reply = 0;
+        int value = 0;      // the reply code, or the delay in milliseconds
         int remaining = -1; // -1: every time
     };
     struct Exchange
@@ -51,6 +51,7 @@ private:
     QByteArray appHead();
     QByteArray applyLineFaults(QByteArray reply);
     bool chance(double share);
+    static bool takeFault(QHash<quint8, Fault> &faults, quint8 command, int *value);
     void writeTimingLog();
 
     // Options.
@@ -58,9 +59,11 @@ private:
     quint32 m_flashSize = 0;
     QString m_imagePath;
     QHash<quint8, Fault> m_faults; // by command code
+    QHash<quint8, Fault> m_delays; // by command code
     double m_corruptShare = 0;
     double m_dropShare = 0;
     double m_badCrcShare = 0;
+    double m_strayShare = 0;
     int m_eraseMs = 0;
     QString m_timingPath;
     QRandomGenerator m_random;
