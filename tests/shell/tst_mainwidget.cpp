@@ -1,3 +1,4 @@
+#include "basicsettingpage.h"
 #include "commrt.h"
 #include "contentwidget.h"
 #include "mainwidget.h"
@@ -6,6 +7,7 @@
 #include "simprocess.h"
 #include "statuswidget.h"
 #include "toolwidget.h"
+#include "updatesettingpage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,6 +88,7 @@ private slots:
     void languageChangeIsStoredForNextStart();
     void savedPortRestoredAndStoredAgain();
     void pageListSwitchesPagesAndFrameIsRounded();
+    void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
 };
@@ -258,6 +261,10 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
 
         combo->setCurrentIndex(combo->findText(port1));
         QTRY_COMPARE(window.link()->portName(), port1);
+
+        // The "port" is a plain file: the status bar tells why it could not be opened.
+        window.toolBarWidget()->connectButton->click();
+        QTRY_VERIFY(window.statusBarWidget()->statusText().contains(port1));
     }
     QCOMPARE(settingValue(QStringLiteral("System/Port")), port1);
 
@@ -287,6 +294,25 @@ void TstMainWidget::pageListSwitchesPagesAndFrameIsRounded()
     QVERIFY(!window.mask().contains(QPoint(849, 599)));
     QVERIFY(window.mask().contains(QPoint(5, 0)));
     QVERIFY(window.mask().contains(QPoint(425, 300)));
+}
+
+void TstMainWidget::pagesBuiltWithoutStyleSheet()
+{
+    Commrt link;
+    {
+        contentWidget withStyle(nullptr, &link, mainWidget::English);
+        QVERIFY(!withStyle.styleSheet().isEmpty());
+    }
+
+    Q_CLEANUP_RESOURCE(kavrel);
+    QTest::ignoreMessage(QtDebugMsg, "open app.qss no!");
+    contentWidget content(nullptr, &link, mainWidget::English);
+    Q_INIT_RESOURCE(kavrel);
+
+    QVERIFY(content.styleSheet().isEmpty());
+    QCOMPARE(content.stack->count(), 3);
+    QCOMPARE(content.stack->widget(0), content.basicPage);
+    QCOMPARE(content.stack->widget(2), content.upgradePage);
 }
 
 void TstMainWidget::connectsToSimulatedController()

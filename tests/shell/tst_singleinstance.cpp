@@ -17,6 +17,7 @@ private slots:
 
 private:
     void startProbe(QProcess &probe);
+    void expectRefusedWhile(QProcess &instance);
     static bool instanceAnswers(const QString &key);
 
     const QString key = QStringLiteral("KavrelIV-test-%1-%2")
@@ -40,12 +41,9 @@ bool TstSingleInstance::instanceAnswers(const QString &key)
     return socket.waitForConnected(200);
 }
 
-void TstSingleInstance::secondStartIsRefused()
+// A start while the instance runs shows the notice, ends with 0 and leaves the instance alone.
+void TstSingleInstance::expectRefusedWhile(QProcess &instance)
 {
-    QProcess first;
-    startProbe(first);
-    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
-
     QProcess second;
     startProbe(second);
     QVERIFY(second.waitForFinished(60000));
@@ -54,10 +52,17 @@ void TstSingleInstance::secondStartIsRefused()
     const QString shown = QString::fromLocal8Bit(second.readAllStandardOutput());
     QCOMPARE(shown, QStringLiteral("Notice\n%1\n").arg(AppStartup::alreadyRunningText()));
 
-    // The first instance is unaffected, and shows no notice itself.
-    QVERIFY(first.state() == QProcess::Running);
+    QVERIFY(instance.state() == QProcess::Running);
     QVERIFY(instanceAnswers(key));
-    QVERIFY(first.readAllStandardOutput().isEmpty());
+    QVERIFY(instance.readAllStandardOutput().isEmpty());
+}
+
+void TstSingleInstance::secondStartIsRefused()
+{
+    QProcess first;
+    startProbe(first);
+    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
+    expectRefusedWhile(first);
 
     // An instance that dies without cleaning up leaves its lock behind: the next start takes it
     // over and is the one instance from then on.
@@ -66,13 +71,7 @@ void TstSingleInstance::secondStartIsRefused()
     QProcess third;
     startProbe(third);
     QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
-    QProcess fourth;
-    startProbe(fourth);
-    QVERIFY(fourth.waitForFinished(60000));
-    QCOMPARE(fourth.exitCode(), 0);
-    QVERIFY(fourth.readAllStandardOutput().contains(AppStartup::alreadyRunningText()));
-    QVERIFY(third.state() == QProcess::Running);
-    QVERIFY(third.readAllStandardOutput().isEmpty());
+    expectRefusedWhile(third);
 
     third.terminate();
     if (!third.waitForFinished(20000))
