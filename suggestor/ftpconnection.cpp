@@ -50,7 +50,8 @@ void FtpConnection::put(const Put &request)
 
     QUrl url = server;
     url.setUserInfo(QString());
-    url.setPath(QLatin1Char('/') + request.remotePath);
+    // Names are taken as they are: a '%' in a file name is no escape.
+    url.setPath(QLatin1Char('/') + request.remotePath, QUrl::DecodedMode);
     const QByteArray urlText = url.toEncoded();
     const QByteArray user = server.userName().toUtf8();
     const QByteArray password = server.password().toUtf8();

@@ -117,7 +117,9 @@ void TestGLFtpObject::attachmentsOneAfterAnother()
         binary.append(char(i * 7 % 256)); // every byte value, CR and LF among them
     const QList<QPair<QString, QByteArray>> attachments{
         {local.filePath("first file.bin"), binary},
-        {local.filePath("README"), QByteArray("line\r\nline\n")},
+        // No dot: the whole name follows the number, spaces, '%' and all.
+        {local.filePath(QString::fromUtf8("\xe8\xaf\xb4\xe6\x98\x8e 100%41")),
+         QByteArray("line\r\nline\n")},
         {local.filePath("dir.v2/photo.png"), QByteArray("\x89PNG\r\n\x1a\n", 8)},
     };
     QStringList paths;
@@ -139,7 +141,8 @@ void TestGLFtpObject::attachmentsOneAfterAnother()
                                             "Upload file...", "Upload file...", "Upload file...",
                                             "Upload file...", "Closeing connection..."}));
     const QString dir = "/" + ftp.remoteDirectory() + "/";
-    const QStringList names{"1.bin", "2README", "3.png"};
+    const QStringList names{"1.bin", QString::fromUtf8("2\xe8\xaf\xb4\xe6\x98\x8e 100%41"),
+                            "3.png"};
     QTRY_COMPARE(
         server.events(),
         QStringList({"connect", "stored " + dir + "user_advice.txt", "stored " + dir + names[0],
