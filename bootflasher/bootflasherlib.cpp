@@ -70,6 +70,8 @@ void BootFlasherLib::init(QObject *receiver)
 {
     if (isRunning())
         return;
+    // A run that has posted its last event may still be returning.
+    m_run.waitForFinished();
     m_receiver = receiver;
     m_portNumber = 0;
     m_portName.clear();
@@ -94,10 +96,12 @@ void BootFlasherLib::startRun(const QString &portName, qint32 portNumber, const 
     // Two runs on one instance would share the port, the file and the event data.
     if (isRunning())
         return;
+    m_run.waitForFinished();
     m_portName = portName;
     m_portNumber = portNumber;
     m_filePath = filePath;
     m_stop = false;
+    m_active = true;
     m_run = QtConcurrent::run(QThreadPool::globalInstance(), &BootFlasherLib::threadFlashLoaderProc,
                               this);
 }
@@ -109,7 +113,7 @@ void BootFlasherLib::stop()
 
 bool BootFlasherLib::isRunning() const
 {
-    return m_run.isRunning();
+    return m_active;
 }
 
 bool BootFlasherLib::waitForFinished()
@@ -154,6 +158,8 @@ bool BootFlasherLib::threadFlashLoaderExit(bool result)
     m_serialPort = nullptr;
     delete m_firmwareFile;
     m_firmwareFile = nullptr;
+    // Cleared first: the receiver may start the next run as soon as it has the last event.
+    m_active = false;
     post(UpgradeRunEnded);
     return result;
 }

@@ -116,7 +116,7 @@ public:
     // /dev/pts/3); events carry the number the name ends in, 0 where it has none.
     void start(const QString &portName, const QString &filePath);
     void stop();
-    // True from start() until the run has posted its last event and returned.
+    // True from start() until the run posts its last event.
     bool isRunning() const;
     // Waits until the run has ended; returns its result (true when stop() ended it), false when
     // there was no run.
@@ -163,6 +163,7 @@ private:
     QString m_portName;
     QString m_filePath;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_active{false};
     // Created, used and destroyed by the worker thread only.
     QSerialPort *m_serialPort = nullptr;
     QFile *m_firmwareFile = nullptr;

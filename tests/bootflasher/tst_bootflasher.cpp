@@ -63,10 +63,10 @@ void setTimeouts(BootFlasherLib &flasher, quint64 ms)
     flasher.setGoToAppTimeout(ms);
 }
 
-bool waitForCode(const EventLog &log, int code, int timeoutMs = 30000)
+bool waitForCode(const EventLog &log, int code, int times = 1, int timeoutMs = 30000)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (!log.codes().contains(code)) {
+    while (log.codes().count(code) < times) {
         if (deadline.hasExpired())
             return false;
         QTest::qWait(5);
@@ -77,7 +77,7 @@ bool waitForCode(const EventLog &log, int code, int timeoutMs = 30000)
 // Waits for the run's last event; returns the run's result through `result`.
 bool waitForEnd(BootFlasherLib &flasher, const EventLog &log, bool *result = nullptr)
 {
-    if (!waitForCode(log, UpgradeRunEnded, 60000))
+    if (!waitForCode(log, UpgradeRunEnded, 1, 60000))
         return false;
     const bool stopped = flasher.waitForFinished();
     if (result)
@@ -283,13 +283,21 @@ void TestBootFlasher::versionMismatch()
 
     EventLog log;
     BootFlasherLib flasher;
+    const QString file = writeFile(dir, headerWord + testImage(64));
     flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + testImage(64)));
-    QVERIFY(waitForEnd(flasher, log));
+    flasher.start(sim.portPath(), file);
+    QVERIFY(waitForCode(log, UpgradeRunEnded));
 
     QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 7, 1}));
     QCOMPARE(log.first(UpgradeVersionMismatch).expectedVersion, 11);
     QCOMPARE(log.first(UpgradeVersionMismatch).deviceVersion, 12);
+
+    // The owner may start again as soon as the last event is in.
+    QVERIFY(!flasher.isRunning());
+    flasher.init(&log);
+    flasher.start(sim.portPath(), file);
+    QVERIFY(waitForCode(log, UpgradeRunEnded, 2));
+    QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 7, 1, 3, 13, 15, 5, 7, 1}));
 }
 
 void TestBootFlasher::resends_data()
