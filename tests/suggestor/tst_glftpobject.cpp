@@ -102,7 +102,8 @@ void TestGLFtpObject::messageWithoutAttachments()
     // Sent in ASCII mode; this server stores line ends as they were typed.
     QCOMPARE(contents(message.filePath("user_advice.txt")), text.toUtf8());
     const QString stored = "stored /Suggestor/Kavrel/" + dirs.first() + "/user_advice.txt";
-    QTRY_COMPARE(server.events(), QStringList({"connect", stored, "disconnect"}));
+    QTRY_COMPARE_WITH_TIMEOUT(server.events(), QStringList({"connect", stored, "disconnect"}),
+                              uploadMs);
 }
 
 void TestGLFtpObject::attachmentsOneAfterAnother()
@@ -143,10 +144,13 @@ void TestGLFtpObject::attachmentsOneAfterAnother()
     const QString dir = "/" + ftp.remoteDirectory() + "/";
     const QStringList names{"1.bin", QString::fromUtf8("2\xe8\xaf\xb4\xe6\x98\x8e 100%41"),
                             "3.png"};
-    QTRY_COMPARE(
-        server.events(),
-        QStringList({"connect", "stored " + dir + "user_advice.txt", "stored " + dir + names[0],
-                     "stored " + dir + names[1], "stored " + dir + names[2], "disconnect"}));
+    const QStringList events{"connect",
+                             "stored " + dir + "user_advice.txt",
+                             "stored " + dir + names[0],
+                             "stored " + dir + names[1],
+                             "stored " + dir + names[2],
+                             "disconnect"};
+    QTRY_COMPARE_WITH_TIMEOUT(server.events(), events, uploadMs);
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(contents(server.home() + dir + names[i]), attachments[i].second);
     QVERIFY(!spy.progress.isEmpty());
@@ -235,7 +239,7 @@ void TestGLFtpObject::newUploadAbandonsRunningOne()
     ftp.setAdviceText("QQ: 1\r\nfirst");
     Recorder spy(&ftp);
     ftp.beginUpload();
-    QTRY_VERIFY(silent.events().contains("connect"));
+    QTRY_VERIFY_WITH_TIMEOUT(silent.events().contains("connect"), uploadMs);
 
     ftp.setServerUrl(server.url());
     ftp.setAdviceText("QQ: 1\r\nsecond");
