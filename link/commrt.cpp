@@ -34,7 +34,7 @@ Commrt::Commrt(QObject *parent) : QThread(parent)
 
 Commrt::~Commrt()
 {
-    m_running = false;
+    stop();
     // The loop ends within one period; destroying a running thread would abort the program, so
     // a late finish is waited for rather than cut short.
     if (!wait(destructorWaitMs))
@@ -92,6 +92,7 @@ void Commrt::closeLink()
 
 void Commrt::stop()
 {
+    QMutexLocker lock(&m_mutex);
     m_running = false;
 }
 
@@ -171,12 +172,14 @@ void Commrt::run()
 {
     Clock::time_point due;
     bool onSchedule = false;
-    while (m_running) {
+    for (;;) {
         LinkSession::Events built;
         LinkSession::Events counted;
         bool sent = false;
         {
             QMutexLocker lock(&m_mutex);
+            if (!m_running)
+                break;
             if (m_linkOpen) {
                 built = m_session.buildFrame(m_tx, gimbalParam, extParam);
                 if (m_portWritable)

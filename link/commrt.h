@@ -13,8 +13,6 @@
 #include <QStringList>
 #include <QThread>
 
-#include <atomic>
-
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
 
@@ -77,7 +75,7 @@ private:
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
-    std::atomic<bool> m_running{true};
+    bool m_running = true;                            // guarded by m_mutex
     QString m_portName;
     QStringList m_ports;
 };

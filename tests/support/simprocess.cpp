@@ -1,23 +1,66 @@
 #include "simprocess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The simulator is started with a plain fork() and exec rather than QProcess: QProcess starts
+// children in a vfork-like way that ThreadSanitizer cannot follow, and the link tests run under
+// it.
 SimProcess::SimProcess(const QStringList &arguments, int startTimeoutMs)
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
-                     [this] { collect(); });
-    m_process.start(programPath(), QStringList{QStringLiteral("--exit-with-parent")} + arguments);
-    if (!m_process.waitForStarted(startTimeoutMs))
+    QList<QByteArray> args{QFile::encodeName(programPath()), "--exit-with-parent"};
+    for (const QString &a : arguments)
+        args << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return;
+    m_pid = fork();
+    if (m_pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ::close(pipeFds[1]);
+    if (m_pid < 0) {
+        ::close(pipeFds[0]);
+        return;
+    }
+    m_output = pipeFds[0];
+    fcntl(m_output, F_SETFL, fcntl(m_output, F_GETFL) | O_NONBLOCK);
+
     const QDeadlineTimer deadline(startTimeoutMs);
-    while (m_portPath.isEmpty() && m_process.state() == QProcess::Running && !deadline.hasExpired())
-        m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    while (m_portPath.isEmpty() && m_output >= 0 && !deadline.hasExpired()) {
+        pollfd pfd{m_output, POLLIN, 0};
+        poll(&pfd, 1, int(qMax<qint64>(1, deadline.remainingTime())));
+        drain();
+    }
+    // A simulator printing a long trace must never block on a full pipe.
+    if (m_output >= 0) {
+        m_notifier = std::make_unique<QSocketNotifier>(m_output, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                         [this] { drain(); });
+    }
 }
 
 SimProcess::~SimProcess()
 {
     stop();
+    m_notifier.reset();
+    if (m_output >= 0)
+        ::close(m_output);
 }
 
 QString SimProcess::programPath()
@@ -25,31 +68,59 @@ QString SimProcess::programPath()
     return QStringLiteral(GIMBAL_SIM_PATH);
 }
 
-int SimProcess::stop(int timeoutMs)
-{
-    if (m_process.state() == QProcess::NotRunning)
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    m_process.terminate();
-    if (!m_process.waitForFinished(timeoutMs)) {
-        m_process.kill();
-        m_process.waitForFinished(timeoutMs);
-        return -1;
-    }
-    collect();
-    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-}
-
 QStringList SimProcess::lines()
 {
-    while (m_process.waitForReadyRead(0)) {
-    }
-    collect();
+    drain();
     return m_lines;
 }
 
-void SimProcess::collect()
+bool SimProcess::isRunning()
 {
-    m_pending += m_process.readAllStandardOutput();
+    if (m_pid <= 0)
+        return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid)
+        return true;
+    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m_pid = -1;
+    return false;
+}
+
+int SimProcess::stop(int timeoutMs)
+{
+    if (!isRunning())
+        return m_exitCode;
+    kill(m_pid, SIGTERM);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (isRunning() && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (isRunning()) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        m_exitCode = -1;
+    }
+    drain();
+    return m_exitCode;
+}
+
+void SimProcess::drain()
+{
+    if (m_output < 0)
+        return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_output, buffer, sizeof buffer);
+        if (n > 0) {
+            m_pending.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 && m_notifier)
+            m_notifier->setEnabled(false);
+        break;
+    }
     qsizetype end;
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QString line = QString::fromLocal8Bit(m_pending.left(end));

@@ -1,12 +1,17 @@
 #ifndef SIMPROCESS_H
 #define SIMPROCESS_H
 
-#include <QProcess>
+#include <QByteArray>
+#include <QSocketNotifier>
 #include <QStringList>
+
+#include <memory>
+#include <sys/types.h>
 
 // Runs gimbal-sim for as long as the object lives. The constructor starts it with the given
 // arguments and waits for the device path it prints; portPath() is empty when that failed.
-// Every further line the simulator prints on standard output is collected in lines().
+// Every further line the simulator prints on standard output is collected in lines(); its
+// standard error goes to ours.
 class SimProcess
 {
 public:
@@ -19,16 +24,20 @@ public:
     // Lines after the device path, in order, including all the simulator has written so far.
     QStringList lines();
     void clearLines() { m_lines.clear(); }
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
-    // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it had to be killed.
+    bool isRunning();
+    // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it did not exit
+    // by itself.
     int stop(int timeoutMs = 10000);
 
     static QString programPath();
 
 private:
-    void collect();
+    void drain();
 
-    QProcess m_process;
+    pid_t m_pid = -1;
+    int m_exitCode = -1;
+    int m_output = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_pending;
     QString m_portPath;
     QStringList m_lines;
