@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption timingOption(
         QStringLiteral("line-timing"),
         QStringLiteral("Move bytes no faster than a 115200-baud 8N1 line (86.8 us a byte), both "
-                       "ways."));
+                       "ways; bytes reach the PC in USB-serial packets, at most one per "
+                       "millisecond."));
     const QCommandLineOption parentOption(QStringLiteral("exit-with-parent"),
                                           QStringLiteral("End when the starting process ends."));
     parser.addOptions({deviceOption, timingOption, parentOption});

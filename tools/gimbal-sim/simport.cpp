@@ -18,6 +18,9 @@ namespace {
 constexpr qint64 byteTimeNs = 10 * 1000000000LL / 115200;
 // The last stretch before a due time is busy-waited: waking from a sleep is not that precise.
 constexpr qint64 spinNs = 20000;
+// Bytes toward the PC travel the way a USB-serial adapter passes them on: what has come off the
+// line is handed over at most once per USB frame.
+constexpr qint64 usbFrameNs = 1000000;
 
 qint64 monotonicNs()
 {
@@ -149,8 +152,21 @@ void SimPort::queueOutput(const QByteArray &bytes, qint64 now)
     }
 }
 
+qint64 SimPort::nextOutputDue() const
+{
+    if (m_output.empty())
+        return -1;
+    if (!m_lineTiming)
+        return m_output.front().due;
+    return qMax(m_output.front().due, m_lastOutputNs + usbFrameNs);
+}
+
 void SimPort::flushOutput(qint64 now)
 {
+    const qint64 due = nextOutputDue();
+    if (due < 0 || due > now)
+        return;
+    m_lastOutputNs = now;
     QByteArray chunk;
     while (!m_output.empty() && m_output.front().due <= now) {
         chunk.append(m_output.front().byte);
@@ -171,8 +187,9 @@ qint64 SimPort::nextDue() const
     qint64 next = -1;
     if (!m_input.empty())
         next = m_input.front().due;
-    if (!m_output.empty() && (next < 0 || m_output.front().due < next))
-        next = m_output.front().due;
+    const qint64 output = nextOutputDue();
+    if (output >= 0 && (next < 0 || output < next))
+        next = output;
     return next;
 }
 

@@ -10,7 +10,8 @@
 
 // The simulator's end of the serial line: a pseudo-terminal it creates or a serial device it
 // opens, served by one thread with poll(). With line timing on, bytes move no faster than a
-// 115,200-baud 8N1 line carries them (ten bit times a byte), in both directions.
+// 115,200-baud 8N1 line carries them (ten bit times a byte), in both directions, and reach the
+// PC in USB-serial packets, at most one per millisecond.
 class SimPort
 {
 public:
@@ -47,6 +48,7 @@ private:
     bool receive(qint64 now);
     void deliverInput(qint64 now, const Handler &handler);
     void queueOutput(const QByteArray &bytes, qint64 now);
+    qint64 nextOutputDue() const;
     void flushOutput(qint64 now);
     qint64 nextDue() const;
 
@@ -60,6 +62,7 @@ private:
     std::deque<TimedByte> m_output;
     qint64 m_inputLineFree = 0;
     qint64 m_outputLineFree = 0;
+    qint64 m_lastOutputNs = 0;
 };
 
 #endif

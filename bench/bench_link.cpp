@@ -1,0 +1,181 @@
+// bench_link: the link's send schedule against gimbal-sim on a pseudo-terminal with the
+// 115,200-baud line emulated. Measures the interval between request frames as the controller
+// receives them, the drift of the schedule over the run, and the CPU time this program spends
+// per second of linking.
+
+#include "commrt.h"
+#include "simprocess.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double periodMs = 50.0;
+
+double cpuSeconds()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Monotonic times (ns) of the requests in the simulator's trace.
+QList<qint64> requestTimes(const QString &traceFile)
+{
+    QList<qint64> times;
+    QFile file(traceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return times;
+    while (!file.atEnd()) {
+        const QList<QByteArray> parts = file.readLine().split(' ');
+        if (parts.size() == 3 && parts[0] == "REQ")
+            times << parts[1].toLongLong();
+    }
+    return times;
+}
+
+// Runs the event loop for `ms` milliseconds, or until `done` holds.
+template <typename Done> bool runEvents(int ms, Done done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(qMin<qint64>(10, ms - timer.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+double percentile(QList<double> sorted, double p)
+{
+    const double rank = p / 100.0 * (sorted.size() - 1);
+    const int low = int(std::floor(rank));
+    const int high = qMin(low + 1, int(sorted.size() - 1));
+    return sorted[low] + (sorted[high] - sorted[low]) * (rank - low);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Measures the link's request schedule against gimbal-sim."));
+    parser.addHelpOption();
+    const QCommandLineOption framesOption(QStringLiteral("frames"),
+                                          QStringLiteral("Intervals to measure (default 1000)."),
+                                          QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption fastOption(QStringLiteral("no-line-timing"),
+                                        QStringLiteral("Do not emulate the 115200-baud line."));
+    parser.addOptions({framesOption, fastOption});
+    parser.process(app);
+    const int frames = qMax(10, parser.value(framesOption).toInt());
+    const bool lineTiming = !parser.isSet(fastOption);
+
+    QTemporaryDir dir;
+    const QString traceFile = dir.filePath(QStringLiteral("trace.txt"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    QStringList simArguments{QStringLiteral("--trace"), traceFile};
+    if (lineTiming)
+        simArguments << QStringLiteral("--line-timing");
+    SimProcess sim(simArguments);
+    if (sim.portPath().isEmpty()) {
+        fprintf(stderr, "bench_link: gimbal-sim did not start\n");
+        return 1;
+    }
+
+    Commrt link;
+    int telemetry = 0;
+    int parameters = 0;
+    QObject::connect(&link, &Commrt::telemetryChanged, &app, [&] { ++telemetry; });
+    QObject::connect(&link, &Commrt::parametersChanged, &app, [&] { ++parameters; });
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    if (!runEvents(10000, [&] { return parameters > 0; })) {
+        fprintf(stderr, "bench_link: no connection to gimbal-sim\n");
+        return 1;
+    }
+
+    // Steady telemetry from here on; the measured window starts now.
+    runEvents(200, [] { return false; });
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const qint64 startNs = qint64(start.tv_sec) * 1000000000LL + start.tv_nsec;
+    const int telemetryBefore = telemetry;
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    {
+        // One event loop for the whole window, so that waiting costs this program nothing.
+        QEventLoop loop;
+        QTimer::singleShot(int((frames + 1) * periodMs + 100), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double wallSeconds = wall.nsecsElapsed() / 1e9;
+    const double cpuUsed = cpuSeconds() - cpuBefore;
+    const int replies = telemetry - telemetryBefore;
+    link.stop();
+    link.wait();
+    sim.stop();
+
+    QList<qint64> times = requestTimes(traceFile);
+    times.erase(std::remove_if(times.begin(), times.end(), [&](qint64 t) { return t < startNs; }),
+                times.end());
+    if (times.size() < frames + 1) {
+        fprintf(stderr, "bench_link: only %lld requests arrived\n",
+                static_cast<long long>(times.size()));
+        return 1;
+    }
+    times = times.mid(0, frames + 1);
+
+    QList<double> intervals;
+    for (int i = 1; i < times.size(); ++i)
+        intervals << (times[i] - times[i - 1]) / 1e6;
+    double sum = 0;
+    for (double v : intervals)
+        sum += v;
+    const double mean = sum / intervals.size();
+    double squares = 0;
+    for (double v : intervals)
+        squares += (v - mean) * (v - mean);
+    QList<double> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    const double driftMs = (times.last() - times.first()) / 1e6 - frames * periodMs;
+
+    printf("Link request schedule against gimbal-sim (%s), %d intervals\n",
+           lineTiming ? "115200-baud line emulated" : "no line emulation", frames);
+    printf("| Measure                         | Value      | Target            |\n");
+    printf("|---------------------------------|------------|-------------------|\n");
+    printf("| mean interval                   | %7.3f ms | 50.0 ms +- 0.1 ms |\n", mean);
+    printf("| median interval                 | %7.3f ms |                   |\n",
+           percentile(sorted, 50));
+    printf("| 99th percentile interval        | %7.3f ms | 50 ms +- 2 ms     |\n",
+           percentile(sorted, 99));
+    printf("| 1st percentile interval         | %7.3f ms |                   |\n",
+           percentile(sorted, 1));
+    printf("| min / max interval              | %.3f / %.3f ms |             |\n", sorted.first(),
+           sorted.last());
+    printf("| standard deviation              | %7.3f ms |                   |\n",
+           std::sqrt(squares / intervals.size()));
+    printf("| drift over the run              | %+7.3f ms | (%+.1f ppm)      |\n", driftMs,
+           driftMs / (frames * periodMs) * 1e6);
+    printf("| telemetry replies handled       | %10d | one per request   |\n", replies);
+    printf("| CPU per second of linking       | %7.3f %%  | < 1 %% of a core   |\n",
+           100.0 * cpuUsed / wallSeconds);
+    return 0;
+}
