@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Commrt</name>
+    <message>
+        <location filename="../link/commrt.cpp" line="272"/>
+        <source>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</source>
+        <translation>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</translation>
+    </message>
+</context>
+</TS>
