@@ -51,8 +51,8 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="96"/>
-        <source>Firmware and software for the Kavrel IV come from Kavrel.</source>
-        <translation>Firmware and software for the Kavrel IV come from Kavrel.</translation>
+        <source>Kavrel IV firmware and software are provided by Morvane.</source>
+        <translation>Kavrel IV firmware and software are provided by Morvane.</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="111"/>
@@ -66,59 +66,61 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="177"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="134"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="143"/>
         <source>Open Firmware</source>
         <translation>Open Firmware</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="184"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="99"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="173"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="67"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="182"/>
         <source>Start Upgrade</source>
         <translation>Start Upgrade</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="84"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="91"/>
         <source>Kavrel IV</source>
         <translation>Kavrel IV</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="117"/>
         <source>Firmware not exist!</source>
         <translation>Firmware not exist!</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="120"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
         <source>Port name error! Make sure you have select right port!</source>
         <translation>Port name error! Make sure you have select right port!</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="65"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="135"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
         <source>Firmware File(*.syaf2)</source>
         <translation>Firmware File(*.syaf2)</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="148"/>
         <source>Firmware File: </source>
         <translation>Firmware File: </translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="147"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="156"/>
         <source>The updater %1 was not found.</source>
         <translation>The updater %1 was not found.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="149"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="158"/>
         <source>The updater %1 could not be started.</source>
         <translation>The updater %1 could not be started.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="151"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="160"/>
         <source>Notice</source>
         <translation>Notice</translation>
     </message>
@@ -238,7 +240,7 @@
         <translation>%1 open error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="107"/>
+        <location filename="../upgrade_ui/upgradelog.cpp" line="106"/>
         <source>Upgrade Progress: %1%</source>
         <translation>Upgrade Progress: %1%</translation>
     </message>

@@ -51,8 +51,8 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="96"/>
-        <source>Firmware and software for the Kavrel IV come from Kavrel.</source>
-        <translation>Kavrel IV 的固件和软件由 Kavrel 提供。</translation>
+        <source>Kavrel IV firmware and software are provided by Morvane.</source>
+        <translation>Kavrel IV 的固件和软件由 Morvane 提供。</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="111"/>
@@ -66,59 +66,61 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="177"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="134"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="143"/>
         <source>Open Firmware</source>
         <translation>打开固件</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="184"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="99"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="173"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="67"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="182"/>
         <source>Start Upgrade</source>
         <translation>开始升级</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="84"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="91"/>
         <source>Kavrel IV</source>
         <translation>Kavrel IV</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="117"/>
         <source>Firmware not exist!</source>
         <translation>固件文件不存在！</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="120"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
         <source>Port name error! Make sure you have select right port!</source>
         <translation>端口名称错误！请确认选择了正确的端口！</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="65"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="135"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
         <source>Firmware File(*.syaf2)</source>
         <translation>固件文件(*.syaf2)</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="148"/>
         <source>Firmware File: </source>
         <translation>固件文件：</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="147"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="156"/>
         <source>The updater %1 was not found.</source>
         <translation>未找到更新程序 %1。</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="149"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="158"/>
         <source>The updater %1 could not be started.</source>
         <translation>无法启动更新程序 %1。</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="151"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="160"/>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
@@ -238,7 +240,7 @@
         <translation>%1 打开错误</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="107"/>
+        <location filename="../upgrade_ui/upgradelog.cpp" line="106"/>
         <source>Upgrade Progress: %1%</source>
         <translation>升级进度：%1%</translation>
     </message>

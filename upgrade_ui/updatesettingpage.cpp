@@ -60,6 +60,13 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
     // Shown from the first start on, so that it can keep the last run's outcome.
     ui->progressBarUpgrade->hide();
 
+    // Wide enough for both captions, so that the buttons stay put when a run starts or ends.
+    QPushButton *start = ui->pushButtonStartUpgrade;
+    start->setText(tr("Cancel"));
+    const int cancelWidth = start->sizeHint().width();
+    start->setText(tr("Start Upgrade"));
+    start->setMinimumWidth(qMax(cancelWidth, start->sizeHint().width()));
+
     connect(ui->pushButtonStartUpgrade, &QPushButton::clicked, this,
             &updatesettingpage::startUpgrade);
     connect(ui->pushButtonOpenFile, &QPushButton::clicked, this,
@@ -82,7 +89,9 @@ void updatesettingpage::refreshDeviceInfo()
     deviceVersion = gimbalTelemetry.firmwareVersion;
     if (link && link->deviceType() == kavrelDeviceType)
         ui->labelDeviceId->setText(tr("Kavrel IV"));
-    ui->label_11->setText(QString::number(deviceVersion / 10.0, 'f', 2));
+    // 0 means no controller has reported a version yet: keep the placeholder.
+    if (deviceVersion > 0)
+        ui->label_11->setText(QString::number(deviceVersion / 10.0, 'f', 2));
 
     const auto version = PackagesFile::installedVersion(QCoreApplication::applicationDirPath() +
                                                         QStringLiteral("/Packages.xml"));

@@ -274,10 +274,16 @@ void TestUpdateSettingPage::progressSeriesLeavesOneLine()
 
 void TestUpdateSettingPage::deviceAndSoftwareInfo()
 {
-    gimbalTelemetry.firmwareVersion = 12;
     PageFixture fixture(nullptr);
+    auto *version = fixture.page.findChild<QLabel *>("label_11");
+    // No controller has reported a version yet.
+    gimbalTelemetry.firmwareVersion = 0;
     fixture.page.refreshDeviceInfo();
-    QCOMPARE(fixture.page.findChild<QLabel *>("label_11")->text(), QString("1.20"));
+    QCOMPARE(version->text(), QString("-----------------"));
+
+    gimbalTelemetry.firmwareVersion = 12;
+    fixture.page.refreshDeviceInfo();
+    QCOMPARE(version->text(), QString("1.20"));
     // The build puts a package list naming the suite's version beside the program.
     QCOMPARE(fixture.page.findChild<QLabel *>("labelSoftwareVersion")->text(),
              QString(KAVREL_VERSION));
