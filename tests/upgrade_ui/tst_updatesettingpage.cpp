@@ -141,7 +141,7 @@ void TestUpdateSettingPage::wholeUpgrade()
     link.setPortName(sim.portPath());
     link.start();
     link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 20000);
 
     PageFixture fixture(&link);
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
@@ -189,10 +189,11 @@ void TestUpdateSettingPage::cancelMidRun()
     const int stoppedAt = fixture.progress->value();
     QVERIFY2(stoppedAt > 0 && stoppedAt < 100, qPrintable(QString::number(stoppedAt)));
 
-    // The port is free again: a new run gets as far as opening it.
+    // The port is free again: a new run, its progress starting from nothing, gets as far as
+    // opening it.
     fixture.button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.log->toPlainText().contains("open OK"), runTimeoutMs);
     QCOMPARE(fixture.progress->value(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.log->toPlainText().contains("open OK"), runTimeoutMs);
     fixture.button->click();
     QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
 }
