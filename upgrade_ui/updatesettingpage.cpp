@@ -101,7 +101,8 @@ void updatesettingpage::refreshDeviceInfo()
 
 void updatesettingpage::startUpgrade()
 {
-    log.endProgress();
+    // A cancelled run may still report the block in flight: it rewrites the same progress line
+    // until the run's end closes it.
     if (running) {
         flasher->stop();
         running = false;

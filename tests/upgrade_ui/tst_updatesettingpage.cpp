@@ -95,12 +95,13 @@ public:
     QProgressBar *progress;
 };
 
-void postProgress(QObject *page, int percent)
+void sendProgress(QObject *page, int percent)
 {
     UpgradeEvent::Values values;
     values.code = UpgradeProgress;
     values.progress = percent;
-    QCoreApplication::postEvent(page, new UpgradeEvent(values));
+    UpgradeEvent event(values);
+    QCoreApplication::sendEvent(page, &event);
 }
 
 } // namespace
@@ -183,6 +184,9 @@ void TestUpdateSettingPage::cancelMidRun()
     fixture.button->click();
     QCOMPARE(fixture.button->text(), QString("Start Upgrade"));
     QVERIFY(!fixture.button->isEnabled());
+    // The block in flight may still report its progress before the run ends.
+    sendProgress(&fixture.page, 2);
+    QCOMPARE(fixture.log->toPlainText().count("Upgrade Progress:"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
     QCOMPARE(fixture.lines().constLast(), QString("Exit"));
     QVERIFY(!fixture.log->toPlainText().contains("Upgraded OK"));
@@ -264,10 +268,11 @@ void TestUpdateSettingPage::progressSeriesLeavesOneLine()
     PageFixture fixture(nullptr);
     UpgradeEvent::Values values;
     values.code = UpgradeDownloadBegins;
-    QCoreApplication::postEvent(&fixture.page, new UpgradeEvent(values));
+    UpgradeEvent begins(values);
+    QCoreApplication::sendEvent(&fixture.page, &begins);
     for (int percent : {12, 37, 100})
-        postProgress(&fixture.page, percent);
-    QTRY_COMPARE(fixture.progress->value(), 100);
+        sendProgress(&fixture.page, percent);
+    QCOMPARE(fixture.progress->value(), 100);
 
     QCOMPARE(fixture.lines(),
              (QStringList{"Upgrading now, please wait...", "Upgrade Progress: 100%"}));
