@@ -66,15 +66,15 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="177"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="143"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
         <source>Open Firmware</source>
         <translation>Open Firmware</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="184"/>
         <location filename="../upgrade_ui/updatesettingpage.cpp" line="67"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="182"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="109"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="183"/>
         <source>Start Upgrade</source>
         <translation>Start Upgrade</translation>
     </message>
@@ -84,43 +84,43 @@
         <translation>Kavrel IV</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="117"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="118"/>
         <source>Firmware not exist!</source>
         <translation>Firmware not exist!</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="130"/>
         <source>Port name error! Make sure you have select right port!</source>
         <translation>Port name error! Make sure you have select right port!</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.cpp" line="65"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="139"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="145"/>
         <source>Firmware File(*.syaf2)</source>
         <translation>Firmware File(*.syaf2)</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="148"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="149"/>
         <source>Firmware File: </source>
         <translation>Firmware File: </translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="156"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="157"/>
         <source>The updater %1 was not found.</source>
         <translation>The updater %1 was not found.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="158"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="159"/>
         <source>The updater %1 could not be started.</source>
         <translation>The updater %1 could not be started.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="160"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="161"/>
         <source>Notice</source>
         <translation>Notice</translation>
     </message>

@@ -66,15 +66,15 @@
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="177"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="143"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
         <source>Open Firmware</source>
         <translation>打开固件</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.ui" line="184"/>
         <location filename="../upgrade_ui/updatesettingpage.cpp" line="67"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="108"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="182"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="109"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="183"/>
         <source>Start Upgrade</source>
         <translation>开始升级</translation>
     </message>
@@ -84,43 +84,43 @@
         <translation>Kavrel IV</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="117"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="118"/>
         <source>Firmware not exist!</source>
         <translation>固件文件不存在！</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="129"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="130"/>
         <source>Port name error! Make sure you have select right port!</source>
         <translation>端口名称错误！请确认选择了正确的端口！</translation>
     </message>
     <message>
         <location filename="../upgrade_ui/updatesettingpage.cpp" line="65"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="138"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="139"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="145"/>
         <source>Firmware File(*.syaf2)</source>
         <translation>固件文件(*.syaf2)</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="148"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="149"/>
         <source>Firmware File: </source>
         <translation>固件文件：</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="156"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="157"/>
         <source>The updater %1 was not found.</source>
         <translation>未找到更新程序 %1。</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="158"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="159"/>
         <source>The updater %1 could not be started.</source>
         <translation>无法启动更新程序 %1。</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="160"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="161"/>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
