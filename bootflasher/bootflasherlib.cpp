@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRunnable>
 #include <QSerialPort>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +23,24 @@ namespace {
 constexpr int stopPollMs = 10;
 constexpr int writeTimeoutMs = 1000;
 constexpr int lineControlPauseMs = 20;
+
+// Hands the instance to a pool thread. The pool passes tasks on under its own locks, which a race
+// detector cannot see; the release and acquire state the hand-over of the owner's settings.
+class FlashRun : public QRunnable
+{
+public:
+    explicit FlashRun(BootFlasherLib *flasher)
+    {
+        m_flasher.store(flasher, std::memory_order_release);
+    }
+    void run() override
+    {
+        BootFlasherLib::threadFlashLoaderProc(m_flasher.load(std::memory_order_acquire));
+    }
+
+private:
+    std::atomic<BootFlasherLib *> m_flasher{nullptr};
+};
 
 } // namespace
 
@@ -71,7 +89,7 @@ void BootFlasherLib::init(QObject *receiver)
     if (isRunning())
         return;
     // A run that has posted its last event may still be returning.
-    m_run.waitForFinished();
+    waitForFinished();
     m_receiver = receiver;
     m_portNumber = 0;
     m_portName.clear();
@@ -96,14 +114,17 @@ void BootFlasherLib::startRun(const QString &portName, qint32 portNumber, const 
     // Two runs on one instance would share the port, the file and the event data.
     if (isRunning())
         return;
-    m_run.waitForFinished();
+    waitForFinished();
     m_portName = portName;
     m_portNumber = portNumber;
     m_filePath = filePath;
     m_stop = false;
     m_active = true;
-    m_run = QtConcurrent::run(QThreadPool::globalInstance(), &BootFlasherLib::threadFlashLoaderProc,
-                              this);
+    {
+        const std::lock_guard<std::mutex> lock(m_runMutex);
+        m_runFinished = false;
+    }
+    QThreadPool::globalInstance()->start(new FlashRun(this));
 }
 
 void BootFlasherLib::stop()
@@ -118,8 +139,18 @@ bool BootFlasherLib::isRunning() const
 
 bool BootFlasherLib::waitForFinished()
 {
-    m_run.waitForFinished();
-    return m_run.resultCount() > 0 && m_run.result();
+    std::unique_lock<std::mutex> lock(m_runMutex);
+    m_runEnded.wait(lock, [this] { return m_runFinished; });
+    return m_runResult;
+}
+
+void BootFlasherLib::endRun(bool result)
+{
+    // The last touch of the instance: the owner may destroy it once the wait above returns.
+    const std::lock_guard<std::mutex> lock(m_runMutex);
+    m_runResult = result;
+    m_runFinished = true;
+    m_runEnded.notify_all();
 }
 
 void BootFlasherLib::setCheckTimeout(quint64 ms)
@@ -149,7 +180,9 @@ void BootFlasherLib::setGoToAppTimeout(quint64 ms)
 
 bool BootFlasherLib::threadFlashLoaderProc(BootFlasherLib *flasher)
 {
-    return flasher->threadFlashLoaderExit(flasher->run());
+    const bool result = flasher->threadFlashLoaderExit(flasher->run());
+    flasher->endRun(result);
+    return result;
 }
 
 bool BootFlasherLib::threadFlashLoaderExit(bool result)

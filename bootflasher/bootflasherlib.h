@@ -2,11 +2,12 @@
 #define BOOTFLASHERLIB_H
 
 #include <QEvent>
-#include <QFuture>
 #include <QString>
 #include <QtGlobal>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #if defined(BOOTFLASHER_LIBRARY)
 #define BOOTFLASHER_EXPORT Q_DECL_EXPORT
@@ -118,8 +119,8 @@ public:
     void stop();
     // True from start() until the run posts its last event.
     bool isRunning() const;
-    // Waits until the run has ended; returns its result (true when stop() ended it), false when
-    // there was no run.
+    // Waits until the run has ended; returns the result of the last run (true when stop()
+    // ended it), false when there was none.
     bool waitForFinished();
 
     // Reply time limits in milliseconds.
@@ -152,6 +153,7 @@ private:
     struct Stage;
 
     void startRun(const QString &portName, qint32 portNumber, const QString &filePath);
+    void endRun(bool result);
     bool run();
     Outcome exchange(const Stage &stage, const QByteArray &payload, quint64 timeoutMs,
                      quint32 *value, qint64 minimumValue = -1);
@@ -173,7 +175,10 @@ private:
     std::atomic<quint64> m_loadDataTimeout{100};
     std::atomic<quint64> m_appHeadTimeout{50};
     std::atomic<quint64> m_goToAppTimeout{50};
-    QFuture<bool> m_run;
+    std::mutex m_runMutex;
+    std::condition_variable m_runEnded;
+    bool m_runFinished = true; // guarded by m_runMutex
+    bool m_runResult = false;  // guarded by m_runMutex
 };
 
 #endif
