@@ -119,6 +119,31 @@ QList<int> successCodes(int blocks)
     return codes << 11 << 22 << 25 << 27 << 1;
 }
 
+// gimbal-sim on a pseudo-terminal writing what it receives to a file, and a flasher reporting to
+// a log. Members go in reverse order: the flasher ends its run before the log and the simulator.
+class Rig
+{
+public:
+    explicit Rig(const QStringList &simOptions, quint64 timeoutMs = 2000)
+        : sim(simOptions + QStringList{QStringLiteral("--boot-image"), receivedPath()})
+    {
+        setTimeouts(flasher, timeoutMs);
+        flasher.init(&log);
+    }
+    bool ready() const { return dir.isValid() && !sim.portPath().isEmpty(); }
+    QString firmware(const QByteArray &image) const { return writeFile(dir, headerWord + image); }
+    void start(const QByteArray &image) { flasher.start(sim.portPath(), firmware(image)); }
+    QByteArray received() const { return readFile(receivedPath()); }
+
+    QTemporaryDir dir;
+    SimProcess sim;
+    EventLog log;
+    BootFlasherLib flasher;
+
+private:
+    QString receivedPath() const { return dir.filePath(QStringLiteral("received.bin")); }
+};
+
 } // namespace
 
 class TestBootFlasher : public QObject
@@ -161,52 +186,38 @@ void TestBootFlasher::success()
     QFETCH(int, imageSize);
     QFETCH(QList<int>, progress);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString received = dir.filePath(QStringLiteral("received.bin"));
-    SimProcess sim(options + QStringList{QStringLiteral("--boot-image"), received});
-    QVERIFY(!sim.portPath().isEmpty());
+    Rig rig(options);
+    QVERIFY(rig.ready());
     const QByteArray image = testImage(imageSize);
-
-    EventLog log;
-    BootFlasherLib flasher;
-    setTimeouts(flasher, 2000);
-    flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + image));
+    rig.start(image);
     bool stopped = true;
-    QVERIFY(waitForEnd(flasher, log, &stopped));
+    QVERIFY(waitForEnd(rig.flasher, rig.log, &stopped));
 
+    const EventLog &log = rig.log;
     QCOMPARE(log.codes(), successCodes(progress.size() - 1));
     QVERIFY(!stopped);
     QCOMPARE(log.progress(), progress);
-    QCOMPARE(log.first(UpgradePortOpened).port, PortNaming::portNumber(sim.portPath()));
+    QCOMPARE(log.first(UpgradePortOpened).port, PortNaming::portNumber(rig.sim.portPath()));
     QCOMPARE(log.first(UpgradeVersionAccepted).expectedVersion, 11);
     QCOMPARE(log.first(UpgradeVersionAccepted).deviceVersion, 11);
     QCOMPARE(log.first(UpgradeFileInfo).imageLength, imageSize);
     QCOMPARE(log.first(UpgradeFileInfo).headerWord, 0x12345678);
-    QCOMPARE(readFile(received), image);
+    QCOMPARE(rig.received(), image);
 }
 
 void TestBootFlasher::noisyLine()
 {
     // Replies corrupted, lost or answered "bad CRC": every frame is resent until it gets
     // through, and the image arrives whole.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString received = dir.filePath(QStringLiteral("received.bin"));
-    SimProcess sim({"--boot-corrupt", "0.15", "--boot-drop", "0.15", "--boot-bad-crc", "0.15",
-                    "--boot-seed", "7", "--boot-image", received});
-    QVERIFY(!sim.portPath().isEmpty());
+    Rig rig({"--boot-corrupt", "0.15", "--boot-drop", "0.15", "--boot-bad-crc", "0.15",
+             "--boot-seed", "7"},
+            300);
+    QVERIFY(rig.ready());
     const QByteArray image = testImage(2048);
+    rig.start(image);
+    QVERIFY(waitForEnd(rig.flasher, rig.log));
 
-    EventLog log;
-    BootFlasherLib flasher;
-    setTimeouts(flasher, 300);
-    flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + image));
-    QVERIFY(waitForEnd(flasher, log));
-
-    QList<int> codes = log.codes();
+    QList<int> codes = rig.log.codes();
     const qsizetype appHead = codes.indexOf(UpgradeAppHeadWritten);
     for (qsizetype i = 0; i < codes.size(); ++i) {
         if (codes[i] == UpgradeDeviceCrcError || codes[i] == UpgradeReplyInvalid)
@@ -215,7 +226,7 @@ void TestBootFlasher::noisyLine()
     codes.removeAll(UpgradeDeviceCrcError);
     codes.removeAll(UpgradeReplyInvalid);
     QCOMPARE(codes, successCodes(16));
-    QCOMPARE(readFile(received), image);
+    QCOMPARE(rig.received(), image);
 }
 
 void TestBootFlasher::deviceErrors_data()
@@ -255,37 +266,25 @@ void TestBootFlasher::deviceErrors()
     QFETCH(int, after);
     QFETCH(int, error);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    SimProcess sim(options);
-    QVERIFY(!sim.portPath().isEmpty());
-
-    EventLog log;
-    BootFlasherLib flasher;
-    setTimeouts(flasher, 2000);
-    flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + testImage(64)));
+    Rig rig(options);
+    QVERIFY(rig.ready());
+    rig.start(testImage(64));
     bool stopped = true;
-    QVERIFY(waitForEnd(flasher, log, &stopped));
+    QVERIFY(waitForEnd(rig.flasher, rig.log, &stopped));
 
     QList<int> expected = successCodes(1);
     expected = expected.mid(0, expected.indexOf(after) + 1) << error << 1;
-    QCOMPARE(log.codes(), expected);
+    QCOMPARE(rig.log.codes(), expected);
     QVERIFY(!stopped);
 }
 
 void TestBootFlasher::versionMismatch()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    SimProcess sim({"--boot-version", "12"});
-    QVERIFY(!sim.portPath().isEmpty());
-
-    EventLog log;
-    BootFlasherLib flasher;
-    const QString file = writeFile(dir, headerWord + testImage(64));
-    flasher.init(&log);
-    flasher.start(sim.portPath(), file);
+    Rig rig({"--boot-version", "12"});
+    QVERIFY(rig.ready());
+    const EventLog &log = rig.log;
+    const QString file = rig.firmware(testImage(64));
+    rig.flasher.start(rig.sim.portPath(), file);
     QVERIFY(waitForCode(log, UpgradeRunEnded));
 
     QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 7, 1}));
@@ -293,9 +292,9 @@ void TestBootFlasher::versionMismatch()
     QCOMPARE(log.first(UpgradeVersionMismatch).deviceVersion, 12);
 
     // The owner may start again as soon as the last event is in.
-    QVERIFY(!flasher.isRunning());
-    flasher.init(&log);
-    flasher.start(sim.portPath(), file);
+    QVERIFY(!rig.flasher.isRunning());
+    rig.flasher.init(&rig.log);
+    rig.flasher.start(rig.sim.portPath(), file);
     QVERIFY(waitForCode(log, UpgradeRunEnded, 2));
     QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 7, 1, 3, 13, 15, 5, 7, 1}));
 }
@@ -338,74 +337,53 @@ void TestBootFlasher::resends()
     QFETCH(QStringList, options);
     QFETCH(int, posted);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString received = dir.filePath(QStringLiteral("received.bin"));
-    SimProcess sim(options + QStringList{QStringLiteral("--boot-image"), received});
-    QVERIFY(!sim.portPath().isEmpty());
+    // Time limits short enough for the silent and late rows, long enough for a loaded machine.
+    Rig rig(options, 500);
+    QVERIFY(rig.ready());
     const QByteArray image = testImage(1024);
-
-    EventLog log;
-    BootFlasherLib flasher;
-    // Short enough for the silent and late rows, long enough for a loaded machine.
-    setTimeouts(flasher, 500);
-    flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + image));
-    QVERIFY(waitForEnd(flasher, log));
+    rig.start(image);
+    QVERIFY(waitForEnd(rig.flasher, rig.log));
 
     QList<int> expected = successCodes(8);
     if (posted)
         expected.insert(expected.indexOf(UpgradeAppStarting), 2, posted);
-    QCOMPARE(log.codes(), expected);
-    QCOMPARE(readFile(received), image);
+    QCOMPARE(rig.log.codes(), expected);
+    QCOMPARE(rig.received(), image);
 }
 
 void TestBootFlasher::stopDuringEnter()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    SimProcess sim({"--boot-drop", "1"});
-    QVERIFY(!sim.portPath().isEmpty());
-    const QString file = writeFile(dir, headerWord + testImage(64));
-
-    EventLog log;
-    BootFlasherLib flasher;
-    flasher.init(&log);
-    flasher.start(sim.portPath(), file);
+    Rig rig({"--boot-drop", "1"});
+    QVERIFY(rig.ready());
+    const QString file = rig.firmware(testImage(64));
+    rig.flasher.start(rig.sim.portPath(), file);
     // A silent device keeps the run knocking; a second start meanwhile changes nothing.
-    QVERIFY(waitForCode(log, UpgradeWaitingForBootloader));
-    flasher.start(sim.portPath(), file);
-    QVERIFY(flasher.isRunning());
-    flasher.stop();
+    QVERIFY(waitForCode(rig.log, UpgradeWaitingForBootloader));
+    rig.flasher.start(rig.sim.portPath(), file);
+    QVERIFY(rig.flasher.isRunning());
+    rig.flasher.stop();
     bool stopped = false;
-    QVERIFY(waitForEnd(flasher, log, &stopped));
+    QVERIFY(waitForEnd(rig.flasher, rig.log, &stopped));
 
-    QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 1}));
+    QCOMPARE(rig.log.codes(), (QList<int>{3, 13, 15, 5, 1}));
     QVERIFY(stopped);
 }
 
 void TestBootFlasher::stopDuringData()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    SimProcess sim({"--boot-fault", "load:0"});
-    QVERIFY(!sim.portPath().isEmpty());
-
-    EventLog log;
-    BootFlasherLib flasher;
-    setTimeouts(flasher, 2000);
+    Rig rig({"--boot-fault", "load:0"});
+    QVERIFY(rig.ready());
     // The stop must not wait for the reply time limit to run out.
-    flasher.setLoadDataTimeout(600000);
-    flasher.init(&log);
-    flasher.start(sim.portPath(), writeFile(dir, headerWord + testImage(512)));
-    QVERIFY(waitForCode(log, UpgradeDownloadBegins));
+    rig.flasher.setLoadDataTimeout(600000);
+    rig.start(testImage(512));
+    QVERIFY(waitForCode(rig.log, UpgradeDownloadBegins));
     // Give the worker time to be inside its reply read; the outcome is the same either way.
     QTest::qWait(100);
-    flasher.stop();
+    rig.flasher.stop();
     bool stopped = false;
-    QVERIFY(waitForEnd(flasher, log, &stopped));
+    QVERIFY(waitForEnd(rig.flasher, rig.log, &stopped));
 
-    QCOMPARE(log.codes(), (QList<int>{3, 13, 15, 5, 6, 29, 30, 16, 17, 21, 1}));
+    QCOMPARE(rig.log.codes(), (QList<int>{3, 13, 15, 5, 6, 29, 30, 16, 17, 21, 1}));
     QVERIFY(stopped);
 }
 
