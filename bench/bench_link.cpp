@@ -15,9 +15,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -117,18 +120,37 @@ int main(int argc, char *argv[])
     clock_gettime(CLOCK_MONOTONIC, &start);
     const qint64 startNs = qint64(start.tv_sec) * 1000000000LL + start.tv_nsec;
     const int telemetryBefore = telemetry;
+    // A bare thread on the same fixed schedule shows what the machine's scheduler allows.
+    std::atomic<bool> measuring{true};
+    QList<double> baselineLateness;
+    double baselineCpu = 0;
+    std::thread baseline([&] {
+        using Clock = std::chrono::steady_clock;
+        auto due = Clock::now();
+        while (measuring) {
+            due += std::chrono::milliseconds(50);
+            std::this_thread::sleep_until(due);
+            baselineLateness
+                << std::chrono::duration<double, std::milli>(Clock::now() - due).count();
+        }
+    });
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     {
         // One event loop for the whole window, so that waiting costs this program nothing.
         QEventLoop loop;
-        QTimer::singleShot(int((frames + 1) * periodMs + 100), &loop, &QEventLoop::quit);
+        QTimer::singleShot(int((frames + 3) * periodMs), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
         loop.exec();
     }
     const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    const double cpuUsed = cpuSeconds() - cpuBefore;
+    double cpuUsed = cpuSeconds() - cpuBefore;
     const int replies = telemetry - telemetryBefore;
+    measuring = false;
+    baseline.join();
+    cpuUsed -= baselineCpu;
+    std::sort(baselineLateness.begin(), baselineLateness.end());
     link.stop();
     link.wait();
     sim.stop();
@@ -155,7 +177,24 @@ int main(int argc, char *argv[])
         squares += (v - mean) * (v - mean);
     QList<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
-    const double driftMs = (times.last() - times.first()) / 1e6 - frames * periodMs;
+    // The drift is read off a straight line fitted through all arrival times, so that the
+    // lateness of the first or last frame alone does not count as drift.
+    double indexMean = 0;
+    double timeMean = 0;
+    for (int i = 0; i < times.size(); ++i) {
+        indexMean += i;
+        timeMean += (times[i] - times.first()) / 1e6;
+    }
+    indexMean /= times.size();
+    timeMean /= times.size();
+    double covariance = 0;
+    double variance = 0;
+    for (int i = 0; i < times.size(); ++i) {
+        covariance += (i - indexMean) * ((times[i] - times.first()) / 1e6 - timeMean);
+        variance += (i - indexMean) * (i - indexMean);
+    }
+    const double fittedPeriod = covariance / variance;
+    const double driftMs = (fittedPeriod - periodMs) * frames;
 
     printf("Link request schedule against gimbal-sim (%s), %d intervals\n",
            lineTiming ? "115200-baud line emulated" : "no line emulation", frames);
@@ -172,10 +211,14 @@ int main(int argc, char *argv[])
            sorted.last());
     printf("| standard deviation              | %7.3f ms |                   |\n",
            std::sqrt(squares / intervals.size()));
-    printf("| drift over the run              | %+7.3f ms | (%+.1f ppm)      |\n", driftMs,
+    printf("| drift over the run (fitted)     | %+7.3f ms | %+8.1f ppm      |\n", driftMs,
            driftMs / (frames * periodMs) * 1e6);
     printf("| telemetry replies handled       | %10d | one per request   |\n", replies);
     printf("| CPU per second of linking       | %7.3f %%  | < 1 %% of a core   |\n",
            100.0 * cpuUsed / wallSeconds);
+    printf("Machine baseline: a bare thread sleeping to the same 50 ms schedule woke late by "
+           "%.3f ms (median), %.3f ms (99th percentile), %.3f ms (max).\n",
+           percentile(baselineLateness, 50), percentile(baselineLateness, 99),
+           baselineLateness.last());
     return 0;
 }

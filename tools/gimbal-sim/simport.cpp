@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <termios.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -104,9 +105,14 @@ void SimPort::setLineTiming(bool on)
 {
     m_lineTiming = on;
 #ifdef __linux__
-    // Sleeps end within microseconds instead of the default 50 us of slack.
-    if (on)
+    if (on) {
+        // Sleeps end within microseconds instead of the default 50 us of slack.
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        // A controller does not wait for a scheduler: where the system allows it, the line's
+        // timing is not disturbed by the load of the machine (the PC program's own timing is).
+        const sched_param realtime{10};
+        sched_setscheduler(0, SCHED_FIFO, &realtime);
+    }
 #endif
 }
 
