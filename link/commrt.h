@@ -69,7 +69,7 @@ private:
 
     mutable QMutex m_mutex;
     LinkSession m_session;                      // guarded by m_mutex
-    bool m_linkOpen = false;                    // guarded by m_mutex; the send loop runs
+    bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
     bool m_portWritable = false;                // guarded by m_mutex
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex

@@ -23,7 +23,6 @@ public:
     QString portPath() const { return m_portPath; }
     // Lines after the device path, in order, including all the simulator has written so far.
     QStringList lines();
-    void clearLines() { m_lines.clear(); }
     bool isRunning();
     // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it did not exit
     // by itself.
