@@ -80,6 +80,21 @@ QList<int> requestRuns(const QList<Traced> &frames)
     return runs;
 }
 
+// The simulator, and the link connected to it (once waitForConnection() says so).
+struct Session
+{
+    explicit Session(const QStringList &simArguments) : sim(simArguments), recorder(link)
+    {
+        link.start();
+        link.setPortName(sim.portPath());
+        link.connectCom();
+    }
+
+    SimProcess sim;
+    Commrt link;
+    LinkRecorder recorder;
+};
+
 bool waitForConnection(const LinkRecorder &recorder)
 {
     QElapsedTimer timer;
@@ -120,15 +135,9 @@ void TestCommrt::initTestCase()
 
 void TestCommrt::connectSequence()
 {
-    SimProcess sim({"--trace", "-"});
-    QVERIFY(!sim.portPath().isEmpty());
+    Session session({"--trace", "-"});
+    auto &[sim, link, recorder] = session;
     QVERIFY(PortNaming::announcedVirtualPorts().contains(sim.portPath()));
-    Commrt link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
-
     QVERIFY(waitForConnection(recorder));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry >= 3, timeoutMs);
     QVERIFY(link.isConnected());
@@ -158,12 +167,8 @@ void TestCommrt::connectSequence()
 
 void TestCommrt::uploadSequence()
 {
-    SimProcess sim({"--trace", "-"});
-    Commrt link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    Session session({"--trace", "-"});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
     const QByteArray extRead(reinterpret_cast<const char *>(extParam.data), 12);
 
@@ -207,12 +212,8 @@ void TestCommrt::uploadSequence()
 void TestCommrt::linkLossAndRecovery()
 {
     // Silent after the two parameter replies and four telemetry replies, for 70 requests.
-    SimProcess sim({"--trace", "-", "--silent-after", "6", "--silent-for", "70"});
-    Commrt link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    Session session({"--trace", "-", "--silent-after", "6", "--silent-for", "70"});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
 
     QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
@@ -241,12 +242,8 @@ void TestCommrt::linkLossAndRecovery()
 
 void TestCommrt::actionResults()
 {
-    SimProcess sim({"--trace", "-", "--reject-actions", "4"});
-    Commrt link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    Session session({"--trace", "-", "--reject-actions", "4"});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
     QCOMPARE(recorder.statuses, QList<int>{StatusConnected});
 
@@ -278,12 +275,8 @@ void TestCommrt::actionResults()
 
 void TestCommrt::closeLinkReleasesThePort()
 {
-    SimProcess sim({"--trace", "-"});
-    Commrt link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    Session session({"--trace", "-"});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
     const int statusesSoFar = recorder.statuses.size();
 

@@ -54,6 +54,30 @@ EventList listOf(const LinkSession::Events &events)
     return list;
 }
 
+// A request state machine with records of its own.
+struct Link
+{
+    LinkSession session;
+    GimbalParam params = {};
+    ExtParam ext = {};
+    GimbalTelemetry telemetry = {};
+    quint8 frame[LinkFrame::Size] = {};
+
+    EventList receive(const Frame &reply)
+    {
+        return listOf(session.handleReply(bytesOf(reply), params, ext, telemetry));
+    }
+    EventList build() { return listOf(session.buildFrame(frame, params, ext)); }
+    EventList sent() { return listOf(session.frameSent()); }
+    // Connected, both parameter blocks read, the gimbal in `state`.
+    void connect(quint8 state = 2)
+    {
+        session.connectStarted();
+        receive(reply(ReadParams, 0, state));
+        receive(reply(ReadExtParams, 0, state));
+    }
+};
+
 } // namespace
 
 class TestLinkCodec : public QObject
@@ -352,124 +376,98 @@ void TestLinkCodec::telemetryRoundTrip()
 
 void TestLinkCodec::connectSequence()
 {
-    LinkSession session;
-    GimbalParam params = {};
-    ExtParam ext = {};
-    GimbalTelemetry telemetry = {};
-    quint8 frame[LinkFrame::Size];
+    Link link;
+    link.session.connectStarted();
+    QCOMPARE(link.build(), EventList{});
+    QCOMPARE(link.frame[2], quint8(Stop));
+    QCOMPARE(link.frame[12], quint8(ReadParams));
 
-    session.connectStarted();
-    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
-    QCOMPARE(frame[2], quint8(Stop));
-    QCOMPARE(frame[12], quint8(ReadParams));
-
-    const Frame readParams = reply(ReadParams, Stop, 0, {{19, 30}});
-    QCOMPARE(listOf(session.handleReply(bytesOf(readParams), params, ext, telemetry)),
+    QCOMPARE(link.receive(reply(ReadParams, Stop, 0, {{19, 30}})),
              (EventList{{Kind::Status, StatusConnected}, {Kind::GimbalState, 0}}));
-    QCOMPARE(params.pitch_max_rate, quint8(30));
-    QCOMPARE(session.request(), quint8(ReadExtParams));
-    QCOMPARE(session.action(), quint8(NoAction));
-    QCOMPARE(session.deviceType(), quint8(27));
+    QCOMPARE(link.params.pitch_max_rate, quint8(30));
+    QCOMPARE(link.session.request(), quint8(ReadExtParams));
+    QCOMPARE(link.session.action(), quint8(NoAction));
+    QCOMPARE(link.session.deviceType(), quint8(27));
 
-    const Frame readExt = reply(ReadExtParams, 0, 0, {{13, 0xAB}, {24, 0xCD}});
-    QCOMPARE(listOf(session.handleReply(bytesOf(readExt), params, ext, telemetry)),
+    QCOMPARE(link.receive(reply(ReadExtParams, 0, 0, {{13, 0xAB}, {24, 0xCD}})),
              (EventList{{Kind::ParametersChanged, 0}}));
-    QCOMPARE(ext.data[0], quint8(0xAB));
-    QCOMPARE(ext.data[11], quint8(0xCD));
-    QCOMPARE(session.request(), quint8(Telemetry));
+    QCOMPARE(link.ext.data[0], quint8(0xAB));
+    QCOMPARE(link.ext.data[11], quint8(0xCD));
+    QCOMPARE(link.session.request(), quint8(Telemetry));
 
-    const Frame telemetryReply = reply(Telemetry, 0, 0);
-    QCOMPARE(listOf(session.handleReply(bytesOf(telemetryReply), params, ext, telemetry)),
-             (EventList{{Kind::TelemetryChanged, 0}}));
+    QCOMPARE(link.receive(reply(Telemetry, 0, 0)), (EventList{{Kind::TelemetryChanged, 0}}));
 }
 
 void TestLinkCodec::linkLossAfter52UnansweredFrames()
 {
-    LinkSession session;
-    GimbalParam params = {};
-    ExtParam ext = {};
-    GimbalTelemetry telemetry = {};
-    quint8 frame[LinkFrame::Size];
-    session.connectStarted();
-    session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry);
-    session.handleReply(bytesOf(reply(ReadExtParams, 0, 2)), params, ext, telemetry);
-    session.setAction(Run);
+    Link link;
+    link.connect(2);
+    link.session.setAction(Run);
 
     for (int sent = 1; sent <= 51; ++sent) {
-        session.buildFrame(frame, params, ext);
-        QCOMPARE(frame[12], quint8(Telemetry));
-        QCOMPARE(listOf(session.frameSent()), EventList{});
+        link.build();
+        QCOMPARE(link.frame[12], quint8(Telemetry));
+        QCOMPARE(link.sent(), EventList{});
     }
-    session.buildFrame(frame, params, ext);
-    QCOMPARE(listOf(session.frameSent()), (EventList{{Kind::Status, StatusDisconnected}}));
-    QVERIFY(!session.isConnected());
+    link.build();
+    QCOMPARE(link.sent(), (EventList{{Kind::Status, StatusDisconnected}}));
+    QVERIFY(!link.session.isConnected());
 
     // From now on the parameters are asked for, with a stop command, and the loss is not
     // reported again.
     for (int i = 0; i < 3; ++i) {
-        session.buildFrame(frame, params, ext);
-        QCOMPARE(frame[2], quint8(Stop));
-        QCOMPARE(frame[12], quint8(ReadParams));
-        QCOMPARE(listOf(session.frameSent()), EventList{});
+        link.build();
+        QCOMPARE(link.frame[2], quint8(Stop));
+        QCOMPARE(link.frame[12], quint8(ReadParams));
+        QCOMPARE(link.sent(), EventList{});
     }
 
     // The same gimbal state as before the loss is reported again.
-    QCOMPARE(listOf(session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry)),
+    QCOMPARE(link.receive(reply(ReadParams, 0, 2)),
              (EventList{{Kind::Status, StatusConnected}, {Kind::GimbalState, 2}}));
-    QCOMPARE(session.missed(), quint16(0));
+    QCOMPARE(link.session.missed(), quint16(0));
 }
 
 void TestLinkCodec::uploadHoldsAgainstLateReplies()
 {
-    LinkSession session;
-    GimbalParam params = {};
-    ExtParam ext = {};
-    GimbalTelemetry telemetry = {};
-    quint8 frame[LinkFrame::Size];
-    session.connectStarted();
-    session.handleReply(bytesOf(reply(ReadParams)), params, ext, telemetry);
-    session.handleReply(bytesOf(reply(ReadExtParams, 0, 2, {{13, 0x5A}})), params, ext, telemetry);
-    params.pitch_max_rate = 77;
+    Link link;
+    link.connect();
+    link.receive(reply(ReadExtParams, 0, 2, {{13, 0x5A}}));
+    link.params.pitch_max_rate = 77;
 
-    session.requestParameterWrite();
+    link.session.requestParameterWrite();
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(listOf(session.buildFrame(frame, params, ext)),
-                 (EventList{{Kind::Status, StatusParametersUploading}}));
-        QCOMPARE(frame[12], quint8(WriteParams));
-        QCOMPARE(frame[19], quint8(77));
+        QCOMPARE(link.build(), (EventList{{Kind::Status, StatusParametersUploading}}));
+        QCOMPARE(link.frame[12], quint8(WriteParams));
+        QCOMPARE(link.frame[19], quint8(77));
         // Replies to requests sent before the upload began do not end it.
-        session.handleReply(bytesOf(reply(Telemetry)), params, ext, telemetry);
-        session.handleReply(bytesOf(reply(ReadExtParams, 0, 2, {{13, 0x5A}})), params, ext,
-                            telemetry);
-        session.handleReply(bytesOf(reply(TelemetryExtra)), params, ext, telemetry);
-        QCOMPARE(session.request(), quint8(WriteParams));
+        link.receive(reply(Telemetry));
+        link.receive(reply(ReadExtParams, 0, 2, {{13, 0x5A}}));
+        link.receive(reply(TelemetryExtra));
+        QCOMPARE(link.session.request(), quint8(WriteParams));
     }
 
-    QCOMPARE(listOf(session.handleReply(bytesOf(reply(WriteParams)), params, ext, telemetry)),
+    QCOMPARE(link.receive(reply(WriteParams)),
              (EventList{{Kind::Status, StatusParametersUploaded}}));
-    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
-    QCOMPARE(frame[12], quint8(WriteExtParams));
-    QCOMPARE(frame[13], quint8(0x5A));
-    session.handleReply(bytesOf(reply(WriteExtParams)), params, ext, telemetry);
-    QCOMPARE(session.request(), quint8(Telemetry));
+    QCOMPARE(link.build(), EventList{});
+    QCOMPARE(link.frame[12], quint8(WriteExtParams));
+    QCOMPARE(link.frame[13], quint8(0x5A));
+    link.receive(reply(WriteExtParams));
+    QCOMPARE(link.session.request(), quint8(Telemetry));
 }
 
 void TestLinkCodec::uploadWhileLostSendsOneFrame()
 {
-    LinkSession session;
-    GimbalParam params = {};
-    ExtParam ext = {};
-    quint8 frame[LinkFrame::Size];
-    session.connectStarted();
+    Link link;
+    link.session.connectStarted();
     for (int i = 0; i < 60; ++i)
-        session.frameSent();
+        link.sent();
 
-    session.requestParameterWrite();
-    QCOMPARE(listOf(session.buildFrame(frame, params, ext)),
-             (EventList{{Kind::Status, StatusParametersUploading}}));
-    session.frameSent();
-    QCOMPARE(listOf(session.buildFrame(frame, params, ext)), EventList{});
-    QCOMPARE(frame[12], quint8(ReadParams));
+    link.session.requestParameterWrite();
+    QCOMPARE(link.build(), (EventList{{Kind::Status, StatusParametersUploading}}));
+    link.sent();
+    QCOMPARE(link.build(), EventList{});
+    QCOMPARE(link.frame[12], quint8(ReadParams));
 }
 
 void TestLinkCodec::actionResults_data()
@@ -498,23 +496,16 @@ void TestLinkCodec::actionResults()
     QFETCH(QList<int>, statuses);
     QFETCH(bool, cleared);
 
-    LinkSession session;
-    GimbalParam params = {};
-    ExtParam ext = {};
-    GimbalTelemetry telemetry = {};
-    session.connectStarted();
-    session.handleReply(bytesOf(reply(ReadParams, 0, 2)), params, ext, telemetry);
-    session.setAction(CalibAngles);
-
-    const auto events = listOf(
-        session.handleReply(bytesOf(reply(Telemetry, quint8(result), 2)), params, ext, telemetry));
+    Link link;
+    link.connect();
+    link.session.setAction(CalibAngles);
     QList<int> got;
-    for (const auto &e : events) {
+    for (const auto &e : link.receive(reply(Telemetry, quint8(result), 2))) {
         if (e.first == Kind::Status)
             got << e.second;
     }
     QCOMPARE(got, statuses);
-    QCOMPARE(session.action(), quint8(cleared ? NoAction : CalibAngles));
+    QCOMPARE(link.session.action(), quint8(cleared ? NoAction : CalibAngles));
 }
 
 void TestLinkCodec::disconnectAlwaysReports()
