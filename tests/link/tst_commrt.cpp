@@ -114,6 +114,7 @@ private slots:
     void connectSequence();
     void uploadSequence();
     void linkLossAndRecovery();
+    void damagedRepliesAreDropped();
     void actionResults();
     void closeLinkReleasesThePort();
     void unplugIsALinkLoss();
@@ -238,6 +239,25 @@ void TestCommrt::linkLossAndRecovery()
             ++unanswered;
     }
     QVERIFY2(unanswered >= 52, qPrintable(QString::number(unanswered)));
+}
+
+void TestCommrt::damagedRepliesAreDropped()
+{
+    // Silent after 60 requests, so that the exchange ends by itself (in a link loss).
+    Session session({"--trace", "-", "--drop-percent", "20", "--corrupt-percent", "30", "--seed",
+                     "7", "--silent-after", "60"});
+    auto &[sim, link, recorder] = session;
+    QVERIFY(waitForConnection(recorder));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
+
+    // Every intact telemetry reply was handled and no damaged one was; losing some replies
+    // was no link loss.
+    int intact = 0;
+    for (const Traced &t : traced(sim, QStringLiteral("RSP")))
+        intact += quint8(t.frame[12]) == Telemetry;
+    QVERIFY(!traced(sim, QStringLiteral("BAD")).isEmpty());
+    QCOMPARE(recorder.telemetry, intact);
+    QCOMPARE(recorder.statuses, (QList<int>{StatusConnected, StatusDisconnected}));
 }
 
 void TestCommrt::actionResults()
