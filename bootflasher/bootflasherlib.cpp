@@ -434,8 +434,10 @@ bool BootFlasherLib::threadFlashLoaderSendData(const quint8 *payload, quint8 siz
         // it would be read as the reply to this one.
         m_serialPort->clear(QSerialPort::Input);
         m_serialPort->write(BootProtocol::frame(payload, size));
-        // In blocking use nothing but this wait moves the bytes out to the device.
-        if (!m_serialPort->waitForBytesWritten(writeTimeoutMs))
+        // Without an event loop the bytes leave only when asked to: hand them to the device at
+        // once, and wait for room only if it did not take them all.
+        m_serialPort->flush();
+        if (m_serialPort->bytesToWrite() > 0 && !m_serialPort->waitForBytesWritten(writeTimeoutMs))
             m_serialPort->clearError();
     }
     return true;
