@@ -8,6 +8,7 @@
 //     of the next frame on the line, taken from the simulator's timing log. It includes the
 //     emulated USB-serial adapter's hand-over of the reply (packets at most once a millisecond:
 //     about 0.13 ms after the last byte for an 11-byte reply that follows a quiet line).
+// Beside them, as the machine's baseline, a bare pseudo-terminal round trip of 11 bytes.
 // Usage: bench_bootflasher [runs] (default 3).
 
 #include "bootflasherlib.h"
@@ -21,7 +22,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +70,49 @@ double percentile(QList<qint64> values, double share)
     std::sort(values.begin(), values.end());
     const qsizetype at = qMin(values.size() - 1, qsizetype(share * double(values.size())));
     return double(values[at]);
+}
+
+// What the machine adds to any exchange over a pseudo-terminal: 11 bytes there and back, a
+// thread echoing them, once a millisecond.
+QList<qint64> ptyRoundTripsNs(int count)
+{
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return {};
+    termios tio;
+    tcgetattr(slave, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(slave, TCSANOW, &tio);
+    std::thread echo([master] {
+        char bytes[64];
+        for (;;) {
+            const ssize_t n = ::read(master, bytes, sizeof bytes);
+            if (n <= 0 || ::write(master, bytes, size_t(n)) != n)
+                return;
+        }
+    });
+    QList<qint64> times;
+    QElapsedTimer clock;
+    char bytes[BootProtocol::ReplySize] = {};
+    for (int i = 0; i < count; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.start();
+        if (::write(slave, bytes, sizeof bytes) != qsizetype(sizeof bytes))
+            break;
+        qsizetype got = 0;
+        while (got < qsizetype(sizeof bytes)) {
+            const ssize_t n = ::read(slave, bytes, sizeof bytes - size_t(got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        times << clock.nsecsElapsed();
+    }
+    ::close(slave);
+    echo.join();
+    ::close(master);
+    return times;
 }
 
 double floorSeconds()
@@ -181,5 +230,12 @@ int main(int argc, char *argv[])
     std::sort(ratios.begin(), ratios.end());
     printf("\nMedian ratio of the data stage to the floor: %.3f (target at most 1.05)\n",
            ratios[ratios.size() / 2]);
+    const QList<qint64> baseline = ptyRoundTripsNs(3000);
+    printf("Machine baseline: a bare pseudo-terminal round trip of 11 bytes took %.0f us "
+           "(median), %.0f us (99th percentile), %.0f us (99.9th percentile), %.0f us (max) over "
+           "%lld trips.\n",
+           percentile(baseline, 0.5) / 1000, percentile(baseline, 0.99) / 1000,
+           percentile(baseline, 0.999) / 1000, percentile(baseline, 1.0) / 1000,
+           static_cast<long long>(baseline.size()));
     return 0;
 }
