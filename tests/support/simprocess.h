@@ -23,6 +23,8 @@ public:
     QString portPath() const { return m_portPath; }
     // Lines after the device path, in order, including all the simulator has written so far.
     QStringList lines();
+    // Forgets the lines collected so far.
+    void clearLines() { m_lines.clear(); }
     bool isRunning();
     // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it did not exit
     // by itself.
