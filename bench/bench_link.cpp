@@ -26,10 +26,11 @@ namespace {
 
 constexpr double periodMs = 50.0;
 
-double cpuSeconds()
+// CPU time of the whole process, or of the calling thread alone.
+double cpuSeconds(int who = RUSAGE_SELF)
 {
     rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -125,6 +126,7 @@ int main(int argc, char *argv[])
     QList<double> baselineLateness;
     double baselineCpu = 0;
     std::thread baseline([&] {
+        const double threadCpuBefore = cpuSeconds(RUSAGE_THREAD);
         using Clock = std::chrono::steady_clock;
         auto due = Clock::now();
         while (measuring) {
@@ -133,6 +135,8 @@ int main(int argc, char *argv[])
             baselineLateness
                 << std::chrono::duration<double, std::milli>(Clock::now() - due).count();
         }
+        // Its wake-ups are no part of the link's cost.
+        baselineCpu = cpuSeconds(RUSAGE_THREAD) - threadCpuBefore;
     });
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
