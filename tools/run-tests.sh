@@ -21,19 +21,35 @@ build() { # dir, cmake options...
     cmake --build "$dir" -j "$jobs"
 }
 
+passed=0
+failed=0
+run_ctest() { # build dir; adds the stage's counts to the totals
+    local log status=0
+    log=$(mktemp)
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=$?
+    local counts
+    counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\).*/\1 \2/p' "$log")
+    rm -f "$log"
+    if [ -n "$counts" ]; then
+        set -- $counts
+        failed=$((failed + $1))
+        passed=$((passed + $2 - $1))
+    fi
+    return $status
+}
+
 echo "== full build and tests"
 build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_ctest build
 
 echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
 build build-asan -DKAVREL_CORE_ONLY=ON -DKAVREL_SANITIZE=address,undefined
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan
 
 echo "== core under ThreadSanitizer"
 build build-tsan -DKAVREL_CORE_ONLY=ON -DKAVREL_SANITIZE=thread
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" \
-    ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+    run_ctest build-tsan
 
 echo "== fuzzing, ${fuzz_seconds}s a target"
 CC=clang CXX=clang++ build build-fuzz -DKAVREL_CORE_ONLY=ON -DKAVREL_FUZZ=ON
@@ -41,6 +57,14 @@ shopt -s nullglob
 for target in build-fuzz/bin/fuzz_*; do
     corpus="build-fuzz/corpus-$(basename "$target")"
     mkdir -p "$corpus"
-    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 8
+    log="build-fuzz/$(basename "$target").log"
+    if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+        tail -n 8 "$log"
+    else
+        cat "$log"
+        echo "$(basename "$target") found a fault"
+        exit 1
+    fi
 done
 echo "all test stages passed"
+echo "tests: $passed passed, $failed failed"
