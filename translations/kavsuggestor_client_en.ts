@@ -67,7 +67,7 @@
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="441"/>
         <source>&lt;span style=&quot;color:#878787;&quot;&gt;Please leave the contact information to help us quickly locate the reason of your promblem.&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;color:#878787;&quot;&gt;Please leave the contact information to help us quickly locate the reason of your promblem.&lt;/span&gt;</translation>
+        <translation>&lt;span style=&quot;color:#878787;&quot;&gt;Please leave the contact information to help us quickly locate the reason of your problem.&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/glsuggestorclient.ui" line="463"/>
