@@ -67,6 +67,17 @@ quint8 Commrt::deviceType() const
     return m_session.deviceType();
 }
 
+LinkStatistics Commrt::statistics() const
+{
+    LinkStatistics statistics;
+    {
+        QMutexLocker lock(&m_mutex);
+        statistics = m_session.statistics();
+    }
+    statistics.crcFailures = m_parser.crcFailures();
+    return statistics;
+}
+
 QString Commrt::portName() const
 {
     return m_portName;

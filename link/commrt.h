@@ -6,6 +6,7 @@
 #include "linkcodes.h"
 #include "linkframe.h"
 #include "linksession.h"
+#include "linkstatistics.h"
 #include "portwriter.h"
 
 #include <QMutex>
@@ -32,6 +33,8 @@ public:
     void setAction(quint8 code);
     void requestParameterWrite();
     quint8 deviceType() const;
+    // GUI thread.
+    LinkStatistics statistics() const;
     QString portName() const;
     void setPortName(const QString &name);
     QStringList enumeratePorts();

@@ -36,7 +36,10 @@ bool FrameParser::push(quint8 byte)
         m_index = 2;
         m_frame[0] = m_first;
         m_frame[1] = m_second;
-        return LinkFrame::crcMatches(m_frame);
+        if (LinkFrame::crcMatches(m_frame))
+            return true;
+        ++m_crcFailures;
+        return false;
     }
     return false;
 }

@@ -18,6 +18,8 @@ public:
     // available from frame() until the next push.
     bool push(quint8 byte);
     const quint8 *frame() const { return m_frame; }
+    // Complete frames dropped so far because their CRC did not match.
+    quint64 crcFailures() const { return m_crcFailures; }
 
 private:
     enum State : quint8 { Hunting, FirstHeaderSeen, Filling };
@@ -27,6 +29,7 @@ private:
     State m_state = Hunting;
     int m_index = 2;
     quint8 m_frame[LinkFrame::Size] = {};
+    quint64 m_crcFailures = 0;
 };
 
 #endif

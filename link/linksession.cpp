@@ -57,6 +57,9 @@ LinkSession::Events LinkSession::buildFrame(quint8 *frame, const GimbalParam &pa
 LinkSession::Events LinkSession::frameSent()
 {
     Events events;
+    ++m_statistics.framesSent;
+    if (m_missed > 0)
+        ++m_statistics.missedReplies;
     if (m_missed <= MaxMissed) {
         ++m_missed;
         return events;
@@ -64,6 +67,7 @@ LinkSession::Events LinkSession::frameSent()
     // Lost: from now on every period asks for the parameters again, with a stop command, until
     // the controller answers.
     if (m_connected) {
+        ++m_statistics.linkLosses;
         events.add(EventKind::Status, StatusDisconnected);
         m_lastGimbalState = 255;
     }
@@ -75,6 +79,7 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
                                              ExtParam &ext, GimbalTelemetry &telemetry)
 {
     Events events;
+    ++m_statistics.replies;
     if (!m_connected) {
         m_connected = true;
         events.add(EventKind::Status, StatusConnected);

@@ -2,6 +2,7 @@
 #define LINKSESSION_H
 
 #include "gimbalrecords.h"
+#include "linkstatistics.h"
 
 #include <QtGlobal>
 
@@ -52,6 +53,8 @@ public:
     quint8 request() const { return m_request; }
     bool hold() const { return m_hold; }
     quint16 missed() const { return m_missed; }
+    // Counts of frames and replies; crcFailures is the parser's and stays 0 here.
+    const LinkStatistics &statistics() const { return m_statistics; }
 
     void setAction(quint8 code) { m_action = code; }
     void requestParameterWrite();
@@ -81,6 +84,7 @@ private:
     quint16 m_missed = 0;
     quint8 m_deviceType = 0;
     quint8 m_lastGimbalState = 255;
+    LinkStatistics m_statistics;
 };
 
 #endif
