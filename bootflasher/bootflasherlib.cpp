@@ -4,6 +4,7 @@
 #include "bootprotocol.h"
 #include "crc16.h"
 #include "portnaming.h"
+#include "serialline.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -216,11 +217,7 @@ bool BootFlasherLib::run()
     const QString devicePath = PortNaming::bootloaderDevicePath(m_portName);
     m_serialPort = new QSerialPort;
     m_serialPort->setPortName(devicePath);
-    m_serialPort->setBaudRate(QSerialPort::Baud115200);
-    m_serialPort->setDataBits(QSerialPort::Data8);
-    m_serialPort->setParity(QSerialPort::NoParity);
-    m_serialPort->setStopBits(QSerialPort::OneStop);
-    m_serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    SerialLine::configure(*m_serialPort);
     if (devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
         post(UpgradePortOpenFailed);
         return false;

@@ -1,7 +1,9 @@
 #include "commrt.h"
 
+#include "parametertable.h"
 #include "portnaming.h"
 #include "portwriter.h"
+#include "serialline.h"
 
 #include <QMutexLocker>
 #include <QSerialPortInfo>
@@ -18,7 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds sendPeriod(50);
-constexpr std::chrono::milliseconds idlePollPeriod(30);
+// One request and its reply take 11 ms on the line; a request sent before the reply to the
+// previous one could be handled makes the controller answer twice.
+constexpr std::chrono::milliseconds minimumGap(20);
 constexpr int writeTimeoutMs = 500;
 constexpr unsigned long destructorWaitMs = 2000;
 
@@ -49,16 +53,16 @@ bool Commrt::isConnected() const
     return m_session.isConnected();
 }
 
+bool Commrt::parametersRead() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session.parametersRead();
+}
+
 void Commrt::setAction(quint8 code)
 {
     QMutexLocker lock(&m_mutex);
     m_session.setAction(code);
-}
-
-void Commrt::requestParameterWrite()
-{
-    QMutexLocker lock(&m_mutex);
-    m_session.requestParameterWrite();
 }
 
 quint8 Commrt::deviceType() const
@@ -105,6 +109,55 @@ void Commrt::stop()
 {
     QMutexLocker lock(&m_mutex);
     m_running = false;
+    m_linkOpened.wakeAll();
+}
+
+Commrt::WriteResult Commrt::requestParameterWrite()
+{
+    return changeParameters({}, true);
+}
+
+Commrt::WriteResult Commrt::setParameter(const ParameterField &field, int value, bool upload)
+{
+    return changeParameters([&](GimbalParam &params, ExtParam &) { field.store(params, value); },
+                            upload);
+}
+
+Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, const ExtParam *ext)
+{
+    return changeParameters(
+        [&](GimbalParam &target, ExtParam &targetExt) {
+            target = params;
+            if (ext)
+                targetExt = *ext;
+        },
+        true);
+}
+
+Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_session.parametersRead())
+        return m_linkOpen ? WriteResult::NotRead : WriteResult::NotConnected;
+    if (change)
+        change(gimbalParam, extParam);
+    if (upload)
+        m_session.requestParameterWrite();
+    return WriteResult::Accepted;
+}
+
+QString Commrt::describe(WriteResult result)
+{
+    switch (result) {
+    case WriteResult::Accepted:
+        break;
+    case WriteResult::NotConnected:
+        return tr("Not connected to the controller: nothing was changed or sent.");
+    case WriteResult::NotRead:
+        return tr("The controller's parameters have not been read yet: nothing was changed or "
+                  "sent.");
+    }
+    return {};
 }
 
 void Commrt::connectCom()
@@ -119,11 +172,7 @@ void Commrt::connectCom()
 
     auto *port = new QSerialPort(this);
     port->setPortName(devicePath);
-    port->setBaudRate(QSerialPort::Baud115200);
-    port->setDataBits(QSerialPort::Data8);
-    port->setParity(QSerialPort::NoParity);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
+    SerialLine::configure(*port);
 
     QMutexLocker lock(&m_mutex);
     releasePort();
@@ -140,17 +189,17 @@ void Commrt::connectCom()
     m_portHandle = port->handle();
     m_linkOpen = true;
     m_portWritable = true;
+    m_linkOpened.wakeAll();
 }
 
 void Commrt::disconnectCom()
 {
-    LinkSession::Events events;
     {
         QMutexLocker lock(&m_mutex);
         releasePort();
-        events = m_session.disconnected();
+        queueEvents(m_session.disconnected());
     }
-    emitEvents(events);
+    deliverEvents();
 }
 
 void Commrt::readMyCom()
@@ -183,70 +232,90 @@ void Commrt::run()
 {
     Clock::time_point due;
     bool onSchedule = false;
-    for (;;) {
-        LinkSession::Events built;
-        LinkSession::Events counted;
-        bool sent = false;
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_running)
-                break;
-            if (m_linkOpen) {
-                built = m_session.buildFrame(m_tx, gimbalParam, extParam);
-                if (m_portWritable)
-                    PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
-                counted = m_session.frameSent();
-                sent = true;
-            }
-        }
-        emitEvents(built);
-        emitEvents(counted);
-
-        if (!sent) {
+    QMutexLocker lock(&m_mutex);
+    while (m_running) {
+        if (!m_linkOpen) {
             onSchedule = false;
-            std::this_thread::sleep_for(idlePollPeriod);
+            m_linkOpened.wait(&m_mutex);
             continue;
         }
+        const size_t queued = m_outbox.size();
+        queueEvents(m_session.buildFrame(m_tx, gimbalParam, extParam));
+        if (m_portWritable)
+            PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+        const Clock::time_point written = Clock::now();
+        queueEvents(m_session.frameSent());
+        const bool decided = m_outbox.size() != queued;
+        lock.unlock();
+
+        frameWritten(m_tx);
+        if (decided)
+            QMetaObject::invokeMethod(this, &Commrt::deliverEvents, Qt::QueuedConnection);
+
         // Each frame is due one period after the previous one was due, so the time spent
         // writing does not stretch the period; after a stall of more than a period the
-        // schedule starts afresh instead of sending the missed frames in a burst.
+        // schedule starts afresh instead of sending the missed frames in a burst, and a late
+        // frame never hurries the next one closer than the minimum gap.
         const Clock::time_point now = Clock::now();
         due = onSchedule ? due + sendPeriod : now + sendPeriod;
         if (now - due > sendPeriod)
             due = now;
+        due = std::max(due, written + minimumGap);
         onSchedule = true;
         std::this_thread::sleep_until(due);
+        lock.relock();
     }
 }
 
-void Commrt::emitEvents(const LinkSession::Events &events)
+void Commrt::frameWritten(const quint8 *) {}
+
+void Commrt::queueEvents(const LinkSession::Events &events)
 {
-    for (const LinkSession::Event &event : events) {
-        switch (event.kind) {
-        case LinkSession::EventKind::Status:
-            emit statusChangedText(event.value);
-            break;
-        case LinkSession::EventKind::GimbalState:
-            emit gimbalStateChanged(quint8(event.value));
-            break;
-        case LinkSession::EventKind::ParametersChanged:
-            emit parametersChanged();
-            break;
-        case LinkSession::EventKind::TelemetryChanged:
-            emit telemetryChanged();
-            break;
+    m_outbox.insert(m_outbox.end(), events.begin(), events.end());
+}
+
+void Commrt::deliverEvents()
+{
+    // One at a time: a receiver may act on the link and queue events of its own, which then
+    // follow the ones already waiting.
+    for (;;) {
+        LinkSession::Event event;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_outbox.empty())
+                return;
+            event = m_outbox.front();
+            m_outbox.pop_front();
         }
+        emitEvent(event);
+    }
+}
+
+void Commrt::emitEvent(const LinkSession::Event &event)
+{
+    switch (event.kind) {
+    case LinkSession::EventKind::Status:
+        emit statusChangedText(event.value);
+        break;
+    case LinkSession::EventKind::GimbalState:
+        emit gimbalStateChanged(quint8(event.value));
+        break;
+    case LinkSession::EventKind::ParametersChanged:
+        emit parametersChanged();
+        break;
+    case LinkSession::EventKind::TelemetryChanged:
+        emit telemetryChanged();
+        break;
     }
 }
 
 void Commrt::handleFrame(const quint8 *frame)
 {
-    LinkSession::Events events;
     {
         QMutexLocker lock(&m_mutex);
-        events = m_session.handleReply(frame, gimbalParam, extParam, gimbalTelemetry);
+        queueEvents(m_session.handleReply(frame, gimbalParam, extParam, gimbalTelemetry));
     }
-    emitEvents(events);
+    deliverEvents();
 }
 
 void Commrt::portFailed(QSerialPort::SerialPortError error)

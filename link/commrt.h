@@ -13,33 +13,58 @@
 #include <QSerialPort>
 #include <QStringList>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+
+struct ParameterField;
 
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
 
 // The program's one connection to the gimbal controller. The object lives on the GUI thread,
-// where the port is opened, read and closed and replies are handled; the thread runs only the
-// send loop, one request frame every 50 ms on a fixed schedule. Its owner starts the thread
-// right after creating the object. One lock guards the port's replacement against the send
-// loop's check-and-write and the request state and records against the frame being built.
+// where the port is opened, read and closed, replies are handled and every signal is emitted;
+// the thread runs only the send loop, one request frame every 50 ms on a fixed schedule. Its
+// owner starts the thread right after creating the object. One lock guards the port's
+// replacement against the send loop's check-and-write, and the request state and the records
+// against the frame being built. Every change of the parameter records goes through the write
+// functions below, which apply it under that lock.
 class Commrt : public QThread
 {
     Q_OBJECT
 public:
+    // Why a parameter change was refused; nothing was changed and nothing sent.
+    enum class WriteResult : quint8 {
+        Accepted,
+        NotConnected, // no port is open
+        NotRead,      // this connection's parameters have not been read yet
+    };
+
     explicit Commrt(QObject *parent = nullptr);
     ~Commrt() override;
 
     bool isConnected() const;
+    // Whether this connection has read the controller's parameters: only then do the records
+    // hold the controller's values and may be changed, uploaded or exported.
+    bool parametersRead() const;
     void setAction(quint8 code);
-    void requestParameterWrite();
     quint8 deviceType() const;
-    // GUI thread.
-    LinkStatistics statistics() const;
+    LinkStatistics statistics() const; // GUI thread
     QString portName() const;
     void setPortName(const QString &name);
     QStringList enumeratePorts();
     void closeLink();
     void stop();
+
+    // Uploads the whole parameter block as it stands.
+    WriteResult requestParameterWrite();
+    // Stores one field; `upload` sends the whole block next.
+    WriteResult setParameter(const ParameterField &field, int value, bool upload);
+    // Replaces the whole block (and the opaque block, when given) and uploads both.
+    WriteResult setParameters(const GimbalParam &params, const ExtParam *ext = nullptr);
+    // The status bar's text for a refusal; empty for Accepted.
+    static QString describe(WriteResult result);
 
 signals:
     void updatePortNames(StringList names);
@@ -59,9 +84,18 @@ public slots:
 
 protected:
     void run() override;
+    // Called on the send thread right after each frame was handed to the port, without the
+    // lock held; for measurements and tests. A subclass that overrides it ends the thread in its
+    // own destructor.
+    virtual void frameWritten(const quint8 *frame);
 
 private:
-    void emitEvents(const LinkSession::Events &events);
+    using Change = std::function<void(GimbalParam &params, ExtParam &ext)>;
+    WriteResult changeParameters(const Change &change, bool upload);
+    // With m_mutex held: the events are emitted on the GUI thread in the order queued.
+    void queueEvents(const LinkSession::Events &events);
+    void deliverEvents();
+    void emitEvent(const LinkSession::Event &event);
     void handleFrame(const quint8 *frame);
     void portFailed(QSerialPort::SerialPortError error);
     // With m_mutex held. Closes the port; `keepLink` keeps the send loop counting the frames
@@ -71,16 +105,18 @@ private:
     static QStringList listPorts();
 
     mutable QMutex m_mutex;
+    QWaitCondition m_linkOpened;                // with m_mutex; wakes the idle send loop
     LinkSession m_session;                      // guarded by m_mutex
+    std::deque<LinkSession::Event> m_outbox;    // guarded by m_mutex
     bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
     bool m_portWritable = false;                // guarded by m_mutex
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
+    bool m_running = true;                      // guarded by m_mutex
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
-    bool m_running = true;                            // guarded by m_mutex
-    QString m_portName;
-    QStringList m_ports;
+    QString m_portName;                               // GUI thread
+    QStringList m_ports;                              // GUI thread
 };
 
 #endif

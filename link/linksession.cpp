@@ -4,16 +4,24 @@
 #include "linkframe.h"
 #include "recordcodec.h"
 
-#include <QDebug>
-
-void LinkSession::requestParameterWrite()
+bool LinkSession::requestParameterWrite()
 {
+    if (!m_parametersRead)
+        return false;
     m_hold = true;
     m_request = WriteParams;
+    return true;
+}
+
+void LinkSession::forgetParameters()
+{
+    m_paramsTaken = false;
+    m_parametersRead = false;
 }
 
 void LinkSession::restartReading()
 {
+    forgetParameters();
     m_connected = false;
     m_hold = true;
     m_request = ReadParams;
@@ -28,6 +36,7 @@ void LinkSession::connectStarted()
 
 LinkSession::Events LinkSession::disconnected()
 {
+    forgetParameters();
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
@@ -39,6 +48,7 @@ LinkSession::Events LinkSession::disconnected()
 
 void LinkSession::linkClosed()
 {
+    forgetParameters();
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
@@ -86,13 +96,13 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     }
     m_missed = 0;
 
+    // A result ends only the action it answers: the late result of an earlier action must not
+    // drop the one the user has asked for since.
     const quint8 result = frame[LinkFrame::ActionOffset];
-    if (result == Run || result == Stop) {
+    if (m_action != NoAction && (result & 0x7F) == m_action)
         m_action = NoAction;
-    } else if ((result >= 3 && result <= 6) || (result >= 0x81 && result <= 0x86)) {
-        m_action = NoAction;
+    if ((result >= 3 && result <= 6) || (result >= 0x81 && result <= 0x86))
         events.add(EventKind::Status, result);
-    }
 
     const quint8 state = frame[LinkFrame::StateOffset];
     if (state != m_lastGimbalState) {
@@ -115,11 +125,12 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     case ReadParams:
         m_hold = false;
         RecordCodec::takeParams(frame, params);
-        qDebug().noquote() << QStringLiteral("gimbalParam.index[3]=%1").arg(params.index[3]);
+        m_paramsTaken = true;
         m_request = ReadExtParams;
         break;
     case ReadExtParams:
         RecordCodec::takeExtParams(frame, ext);
+        m_parametersRead = m_paramsTaken;
         events.add(EventKind::ParametersChanged);
         if (!m_hold)
             m_request = Telemetry;

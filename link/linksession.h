@@ -48,6 +48,9 @@ public:
     static constexpr quint16 MaxMissed = 50;
 
     bool isConnected() const { return m_connected; }
+    // Whether this connection's first complete read (both parameter blocks) has been handled.
+    // Until then the block holds nothing of this controller's and no upload may leave.
+    bool parametersRead() const { return m_parametersRead; }
     quint8 deviceType() const { return m_deviceType; }
     quint8 action() const { return m_action; }
     quint8 request() const { return m_request; }
@@ -57,7 +60,8 @@ public:
     const LinkStatistics &statistics() const { return m_statistics; }
 
     void setAction(quint8 code) { m_action = code; }
-    void requestParameterWrite();
+    // Refused (false) until the parameters have been read.
+    bool requestParameterWrite();
 
     // A connect always starts by reading the parameters with a stop command.
     void connectStarted();
@@ -76,11 +80,14 @@ public:
 
 private:
     void restartReading();
+    void forgetParameters();
 
     quint8 m_action = 0;
     quint8 m_request = 0;
     bool m_hold = false;
     bool m_connected = false;
+    bool m_paramsTaken = false; // the ReadParams reply of this connection has been handled
+    bool m_parametersRead = false;
     quint16 m_missed = 0;
     quint8 m_deviceType = 0;
     quint8 m_lastGimbalState = 255;

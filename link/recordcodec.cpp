@@ -1,35 +1,12 @@
 #include "recordcodec.h"
 
 #include "linkframe.h"
+#include "parametertable.h"
 
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 
 namespace {
-
-// Frame byte of each parameter field that travels on the link (all are single bytes).
-struct Placement
-{
-    size_t field;
-    int frameByte;
-};
-
-constexpr Placement paramPlacements[] = {
-    {offsetof(GimbalParam, receiver_type), 13},     {offsetof(GimbalParam, default_gbmode), 14},
-    {offsetof(GimbalParam, roll_ar_mode), 15},      {offsetof(GimbalParam, pitch_ar_mode), 16},
-    {offsetof(GimbalParam, roll_max_rate), 18},     {offsetof(GimbalParam, pitch_max_rate), 19},
-    {offsetof(GimbalParam, heading_max_rate), 20},  {offsetof(GimbalParam, roll_angle_max), 21},
-    {offsetof(GimbalParam, roll_angle_min), 22},    {offsetof(GimbalParam, pitch_angle_max), 23},
-    {offsetof(GimbalParam, pitch_angle_min), 24},   {offsetof(GimbalParam, heading_angle_max), 25},
-    {offsetof(GimbalParam, heading_angle_min), 26}, {offsetof(GimbalParam, roll_angle_zero), 27},
-    {offsetof(GimbalParam, pitch_angle_zero), 28},  {offsetof(GimbalParam, heading_angle_zero), 29},
-    {offsetof(GimbalParam, motor_torque_roll), 30}, {offsetof(GimbalParam, motor_torque_tilt), 31},
-    {offsetof(GimbalParam, motor_torque_pan), 32},  {offsetof(GimbalParam, dir) + 0, 33},
-    {offsetof(GimbalParam, dir) + 1, 34},           {offsetof(GimbalParam, dir) + 2, 35},
-    {offsetof(GimbalParam, index) + 0, 41},         {offsetof(GimbalParam, index) + 1, 42},
-    {offsetof(GimbalParam, index) + 2, 43},
-};
 
 constexpr int extBytes = sizeof(ExtParam::data);
 constexpr int rcOffset = 18;
@@ -62,16 +39,18 @@ void setScaled(quint8 *frame, int offset, float value, double divisor)
 
 void RecordCodec::putParams(quint8 *frame, const GimbalParam &params)
 {
-    const auto *fields = reinterpret_cast<const quint8 *>(&params);
-    for (const Placement &p : paramPlacements)
-        frame[p.frameByte] = fields[p.field];
+    for (const ParameterField &field : ParameterTable::fields()) {
+        if (field.frameByte >= 0)
+            frame[field.frameByte] = quint8(field.value(params));
+    }
 }
 
 void RecordCodec::takeParams(const quint8 *frame, GimbalParam &params)
 {
-    auto *fields = reinterpret_cast<quint8 *>(&params);
-    for (const Placement &p : paramPlacements)
-        fields[p.field] = frame[p.frameByte];
+    for (const ParameterField &field : ParameterTable::fields()) {
+        if (field.frameByte >= 0)
+            field.store(params, frame[field.frameByte]);
+    }
 }
 
 void RecordCodec::putExtParams(quint8 *frame, const ExtParam &ext)

@@ -3,12 +3,13 @@
 
 #include "commrt.h"
 #include "helppages.h"
+#include "parametertable.h"
 
-#include <QDebug>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMutexLocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,19 +54,41 @@ bool holds(const QWidget *child, const QPoint &pos)
 } // namespace
 
 BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), ui(new Ui::BasicSettingPage), commrt(commrt), isUpdating(false),
-      currentHelpPage(HelpSetting)
+    : QWidget(parent), ui(new Ui::BasicSettingPage), m_commrt(commrt), m_isUpdating(false),
+      m_currentHelpPage(HelpSetting)
 {
     ui->setupUi(this);
-    spinBoxes = {ui->spinBoxRollMaxRate,   ui->spinBoxPitchMaxRate,    ui->spinBoxHeadingMaxRate,
-                 ui->spinBoxRollAngleZero, ui->spinBoxPitchAngleZero,  ui->spinBoxHeadingAngleZero,
-                 ui->spinBoxPitchAngleMin, ui->spinBoxPitchAngleMax,   ui->spinBoxPanAngleMin,
-                 ui->spinBoxPanAngleMax,   ui->spinBoxMotorTorqueRoll, ui->spinBoxMotorTorqueTilt,
-                 ui->spinBoxMotorTorquePan};
+    const auto spin = [](QSpinBox *box, const char *name) {
+        const ParameterField &field = ParameterTable::field(name);
+        box->setRange(field.minimum, field.maximum);
+        return SpinControl{box, &field};
+    };
+    m_spinControls = {spin(ui->spinBoxRollMaxRate, "roll_max_rate"),
+                      spin(ui->spinBoxPitchMaxRate, "pitch_max_rate"),
+                      spin(ui->spinBoxHeadingMaxRate, "heading_max_rate"),
+                      spin(ui->spinBoxRollAngleZero, "roll_angle_zero"),
+                      spin(ui->spinBoxPitchAngleZero, "pitch_angle_zero"),
+                      spin(ui->spinBoxHeadingAngleZero, "heading_angle_zero"),
+                      spin(ui->spinBoxPitchAngleMin, "pitch_angle_min"),
+                      spin(ui->spinBoxPitchAngleMax, "pitch_angle_max"),
+                      spin(ui->spinBoxPanAngleMin, "heading_angle_min"),
+                      spin(ui->spinBoxPanAngleMax, "heading_angle_max"),
+                      spin(ui->spinBoxMotorTorqueRoll, "motor_torque_roll"),
+                      spin(ui->spinBoxMotorTorqueTilt, "motor_torque_tilt"),
+                      spin(ui->spinBoxMotorTorquePan, "motor_torque_pan")};
+    const auto choice = [](QComboBox *box, const char *name) {
+        return ChoiceControl{box, &ParameterTable::field(name)};
+    };
+    m_choiceControls = {choice(ui->comboBoxReceiverType, "receiver_type"),
+                        choice(ui->comboBoxDefaultMode, "default_gbmode"),
+                        choice(ui->comboBoxPitchArMode, "pitch_ar_mode"),
+                        choice(ui->comboBoxTiltChannel, "index0"),
+                        choice(ui->comboBoxModeChannel, "index1"),
+                        choice(ui->comboBoxPanChannel, "index2")};
 
-    docBaseUrl = HelpPages::folder(language);
+    m_docBaseUrl = HelpPages::folder(language);
     HelpPages::prepareView(ui->webView);
-    ui->webView->setSource(docBaseUrl.resolved(QUrl(helpFileName(currentHelpPage))));
+    ui->webView->setSource(m_docBaseUrl.resolved(QUrl(helpFileName(m_currentHelpPage))));
 
     connect(ui->comboBoxReceiverType, &QComboBox::currentIndexChanged, this,
             &BasicSettingPage::onReceiverTypeChanged);
@@ -129,14 +152,17 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
     }
     for (QWidget *widget : tracked)
         widget->setMouseTracking(true);
-    for (QSpinBox *box : std::as_const(spinBoxes))
-        box->installEventFilter(this);
+    for (const SpinControl &control : std::as_const(m_spinControls))
+        control.box->installEventFilter(this);
 
-    highlightStyle = QStringLiteral("QSpinBox {background-color: #fdff40; border:1px solid gray;}");
-    normalStyle = QStringLiteral("QSpinBox {background-color: #ffffff; border:1px solid gray;}");
-    productPicture = QPixmap(QStringLiteral(":/images/Kvr.png"));
-    ui->label->setPixmap(productPicture);
-    ui->label->setFixedSize(productPicture.size());
+    m_highlightStyle =
+        QStringLiteral("QSpinBox {background-color: #fdff40; border:1px solid gray;}");
+    m_normalStyle = QStringLiteral("QSpinBox {background-color: #ffffff; border:1px solid gray;}");
+    m_errorStyle =
+        QStringLiteral("QSpinBox {background-color: #ff8a80; border:1px solid #c00000;}");
+    m_productPicture = QPixmap(QStringLiteral(":/images/Kvr.png"));
+    ui->label->setPixmap(m_productPicture);
+    ui->label->setFixedSize(m_productPicture.size());
 }
 
 BasicSettingPage::~BasicSettingPage()
@@ -146,192 +172,210 @@ BasicSettingPage::~BasicSettingPage()
 
 void BasicSettingPage::updatePage()
 {
-    isUpdating = true;
-    ui->comboBoxReceiverType->setCurrentIndex(gimbalParam.receiver_type);
-    ui->comboBoxDefaultMode->setCurrentIndex(gimbalParam.default_gbmode);
-    ui->comboBoxPitchArMode->setCurrentIndex(gimbalParam.pitch_ar_mode);
-
-    ui->spinBoxRollMaxRate->setValue(gimbalParam.roll_max_rate);
-    ui->spinBoxPitchMaxRate->setValue(gimbalParam.pitch_max_rate);
-    ui->spinBoxHeadingMaxRate->setValue(gimbalParam.heading_max_rate);
-    ui->spinBoxRollAngleZero->setValue(gimbalParam.roll_angle_zero);
-    ui->spinBoxPitchAngleZero->setValue(gimbalParam.pitch_angle_zero);
-    ui->spinBoxHeadingAngleZero->setValue(gimbalParam.heading_angle_zero);
-    ui->spinBoxPitchAngleMin->setValue(gimbalParam.pitch_angle_min);
-    ui->spinBoxPitchAngleMax->setValue(gimbalParam.pitch_angle_max);
-    ui->spinBoxPanAngleMin->setValue(gimbalParam.heading_angle_min);
-    ui->spinBoxPanAngleMax->setValue(gimbalParam.heading_angle_max);
-    ui->spinBoxMotorTorquePan->setValue(gimbalParam.motor_torque_pan);
-    ui->spinBoxMotorTorqueRoll->setValue(gimbalParam.motor_torque_roll);
-    ui->spinBoxMotorTorqueTilt->setValue(gimbalParam.motor_torque_tilt);
-
-    qDebug() << qPrintable(QStringLiteral("basic updatePage:%1").arg(gimbalParam.index[1]));
-    ui->comboBoxTiltChannel->setCurrentIndex(gimbalParam.index[0]);
-    ui->comboBoxPanChannel->setCurrentIndex(gimbalParam.index[2]);
-    ui->comboBoxModeChannel->setCurrentIndex(gimbalParam.index[1]);
-
+    m_isUpdating = true;
+    for (const ChoiceControl &control : std::as_const(m_choiceControls))
+        control.box->setCurrentIndex(control.field->value(gimbalParam));
+    for (const SpinControl &control : std::as_const(m_spinControls))
+        control.box->setValue(control.field->value(gimbalParam));
     // Only the reversed code counts as reversed; 1 and anything else show as normal.
-    ui->checkBoxTiltRev->setChecked(quint8(gimbalParam.dir[0]) == 255);
-    ui->checkBoxModeRev->setChecked(quint8(gimbalParam.dir[1]) == 255);
-    ui->checkBoxPanRev->setChecked(quint8(gimbalParam.dir[2]) == 255);
-    isUpdating = false;
+    ui->checkBoxTiltRev->setChecked(gimbalParam.dir[0] == -1);
+    ui->checkBoxModeRev->setChecked(gimbalParam.dir[1] == -1);
+    ui->checkBoxPanRev->setChecked(gimbalParam.dir[2] == -1);
+    m_isUpdating = false;
 }
 
 void BasicSettingPage::updateTelemetryInfo()
 {
-    isUpdating = true;
+    m_isUpdating = true;
     ui->horizontalSliderTilt->setValue(qBound(-100, int(gimbalTelemetry.rcTilt), 100));
     ui->horizontalSliderMode->setValue(qBound(-100, int(gimbalTelemetry.rcMode), 100));
     ui->horizontalSliderPan->setValue(qBound(-100, int(gimbalTelemetry.rcPan), 100));
-    isUpdating = false;
+    m_isUpdating = false;
 }
 
 // A choice uploads the whole block at once, pending spin box edits included.
-template <typename Field> void BasicSettingPage::storeChoice(Field &field, int value)
+void BasicSettingPage::storeChoice(const char *fieldName, int value)
 {
-    if (isUpdating)
+    if (m_isUpdating)
         return;
-    setSpinBoxStyle(normalStyle);
-    QMutexLocker locker(&paramMutex);
-    field = static_cast<Field>(static_cast<quint8>(value));
-    commrt->requestParameterWrite();
+    const ParameterField &field = ParameterTable::field(fieldName);
+    GimbalParam candidate = gimbalParam;
+    field.store(candidate, value);
+    const bool upload = limitsInOrder(candidate);
+    if (accepted(m_commrt->setParameter(field, value, upload)) && upload)
+        setSpinBoxStyle(m_normalStyle);
 }
 
 // A typed number goes into the block at once but waits for Return or Enter to be uploaded.
-template <typename Field> void BasicSettingPage::storeEdit(QSpinBox *box, Field &field, int value)
+void BasicSettingPage::storeEdit(const char *fieldName, int value)
 {
-    if (isUpdating)
+    if (m_isUpdating)
         return;
-    box->setStyleSheet(highlightStyle);
-    QMutexLocker locker(&paramMutex);
-    field = static_cast<Field>(static_cast<quint8>(value));
+    const ParameterField &field = ParameterTable::field(fieldName);
+    if (accepted(m_commrt->setParameter(field, value, false)))
+        spinBoxOf(field)->setStyleSheet(m_highlightStyle);
 }
 
 void BasicSettingPage::uploadEdits()
 {
-    commrt->requestParameterWrite();
-    setSpinBoxStyle(normalStyle);
+    if (!limitsInOrder(gimbalParam))
+        return;
+    if (accepted(m_commrt->requestParameterWrite()))
+        setSpinBoxStyle(m_normalStyle);
+}
+
+bool BasicSettingPage::limitsInOrder(const GimbalParam &candidate)
+{
+    const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(candidate);
+    if (!inverted)
+        return true;
+    spinBoxOf(inverted->minimum)->setStyleSheet(m_errorStyle);
+    spinBoxOf(inverted->maximum)->setStyleSheet(m_errorStyle);
+    emit noticeStatusChanged(tr("The minimum angle lies above the maximum: fix the red boxes, "
+                                "then press Enter to upload."));
+    return false;
+}
+
+bool BasicSettingPage::accepted(Commrt::WriteResult result)
+{
+    if (result == Commrt::WriteResult::Accepted)
+        return true;
+    updatePage();
+    setSpinBoxStyle(m_normalStyle);
+    emit noticeStatusChanged(Commrt::describe(result));
+    return false;
 }
 
 void BasicSettingPage::setSpinBoxStyle(const QString &style)
 {
-    for (QSpinBox *box : std::as_const(spinBoxes))
-        box->setStyleSheet(style);
+    for (const SpinControl &control : std::as_const(m_spinControls))
+        control.box->setStyleSheet(style);
+}
+
+QSpinBox *BasicSettingPage::spinBoxOf(const ParameterField &field) const
+{
+    for (const SpinControl &control : m_spinControls) {
+        if (control.field == &field)
+            return control.box;
+    }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 void BasicSettingPage::onReceiverTypeChanged(int index)
 {
-    storeChoice(gimbalParam.receiver_type, index);
+    storeChoice("receiver_type", index);
 }
 
 void BasicSettingPage::onDefaultModeChanged(int index)
 {
-    storeChoice(gimbalParam.default_gbmode, index);
+    storeChoice("default_gbmode", index);
 }
 
 void BasicSettingPage::onPitchArModeChanged(int index)
 {
-    storeChoice(gimbalParam.pitch_ar_mode, index);
+    storeChoice("pitch_ar_mode", index);
 }
 
 void BasicSettingPage::onRevTiltClicked(bool checked)
 {
-    storeChoice(gimbalParam.dir[0], checked ? 255 : 1);
+    storeChoice("dir0", checked ? -1 : 1);
 }
 
 void BasicSettingPage::onRevModeClicked(bool checked)
 {
-    storeChoice(gimbalParam.dir[1], checked ? 255 : 1);
+    storeChoice("dir1", checked ? -1 : 1);
 }
 
 void BasicSettingPage::onRevPanClicked(bool checked)
 {
-    storeChoice(gimbalParam.dir[2], checked ? 255 : 1);
+    storeChoice("dir2", checked ? -1 : 1);
 }
 
 void BasicSettingPage::onTiltChannelChanged(int index)
 {
-    storeChoice(gimbalParam.index[0], index);
+    storeChoice("index0", index);
 }
 
 void BasicSettingPage::onPanChannelChanged(int index)
 {
-    storeChoice(gimbalParam.index[2], index);
+    storeChoice("index2", index);
 }
 
 void BasicSettingPage::onModeChannelChanged(int index)
 {
-    storeChoice(gimbalParam.index[1], index);
+    storeChoice("index1", index);
 }
 
 void BasicSettingPage::onRollMaxRate(int value)
 {
-    storeEdit(ui->spinBoxRollMaxRate, gimbalParam.roll_max_rate, value);
+    storeEdit("roll_max_rate", value);
 }
 
 void BasicSettingPage::onPitchMaxRate(int value)
 {
-    storeEdit(ui->spinBoxPitchMaxRate, gimbalParam.pitch_max_rate, value);
+    storeEdit("pitch_max_rate", value);
 }
 
 void BasicSettingPage::onHeadingMaxRate(int value)
 {
-    storeEdit(ui->spinBoxHeadingMaxRate, gimbalParam.heading_max_rate, value);
+    storeEdit("heading_max_rate", value);
 }
 
 void BasicSettingPage::onRollAngleZero(int value)
 {
-    storeEdit(ui->spinBoxRollAngleZero, gimbalParam.roll_angle_zero, value);
+    storeEdit("roll_angle_zero", value);
 }
 
 void BasicSettingPage::onPitchAngleZero(int value)
 {
-    storeEdit(ui->spinBoxPitchAngleZero, gimbalParam.pitch_angle_zero, value);
+    storeEdit("pitch_angle_zero", value);
 }
 
 void BasicSettingPage::onHeadingAngleZero(int value)
 {
-    storeEdit(ui->spinBoxHeadingAngleZero, gimbalParam.heading_angle_zero, value);
+    storeEdit("heading_angle_zero", value);
 }
 
 void BasicSettingPage::onPitchAngleMin(int value)
 {
-    storeEdit(ui->spinBoxPitchAngleMin, gimbalParam.pitch_angle_min, value);
+    storeEdit("pitch_angle_min", value);
 }
 
 void BasicSettingPage::onPitchAngleMax(int value)
 {
-    storeEdit(ui->spinBoxPitchAngleMax, gimbalParam.pitch_angle_max, value);
+    storeEdit("pitch_angle_max", value);
 }
 
 void BasicSettingPage::onPanAngleMin(int value)
 {
-    storeEdit(ui->spinBoxPanAngleMin, gimbalParam.heading_angle_min, value);
+    storeEdit("heading_angle_min", value);
 }
 
 void BasicSettingPage::onPanAngleMax(int value)
 {
-    storeEdit(ui->spinBoxPanAngleMax, gimbalParam.heading_angle_max, value);
+    storeEdit("heading_angle_max", value);
 }
 
 void BasicSettingPage::onMotorTorqueRoll(int value)
 {
-    storeEdit(ui->spinBoxMotorTorqueRoll, gimbalParam.motor_torque_roll, value);
+    storeEdit("motor_torque_roll", value);
 }
 
 void BasicSettingPage::onMotorTorqueTilt(int value)
 {
-    storeEdit(ui->spinBoxMotorTorqueTilt, gimbalParam.motor_torque_tilt, value);
+    storeEdit("motor_torque_tilt", value);
 }
 
 void BasicSettingPage::onMotorTorquePan(int value)
 {
-    storeEdit(ui->spinBoxMotorTorquePan, gimbalParam.motor_torque_pan, value);
+    storeEdit("motor_torque_pan", value);
 }
 
 bool BasicSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (spinBoxes.contains(watched)) {
+    const auto isSpinBox = [watched](const SpinControl &control) { return control.box == watched; };
+    if (std::any_of(m_spinControls.cbegin(), m_spinControls.cend(), isSpinBox)) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -380,8 +424,8 @@ quint8 BasicSettingPage::helpPageAt(QObject *group, const QPoint &pos) const
 
 void BasicSettingPage::showHelpPage(quint8 page)
 {
-    if (page == currentHelpPage)
+    if (page == m_currentHelpPage)
         return;
-    ui->webView->setSource(docBaseUrl.resolved(QUrl(helpFileName(page))));
-    currentHelpPage = page;
+    ui->webView->setSource(m_docBaseUrl.resolved(QUrl(helpFileName(page))));
+    m_currentHelpPage = page;
 }

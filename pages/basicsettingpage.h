@@ -1,14 +1,16 @@
 #ifndef BASICSETTINGPAGE_H
 #define BASICSETTINGPAGE_H
 
+#include "commrt.h"
+
 #include <QList>
-#include <QMutex>
 #include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 
-class Commrt;
+class QComboBox;
 class QSpinBox;
+struct ParameterField;
 
 namespace Ui {
 class BasicSettingPage;
@@ -16,7 +18,9 @@ class BasicSettingPage;
 
 // Shows and edits the controller's basic parameters and the live RC input. Choices upload the
 // whole parameter block at once; numbers typed into spin boxes go into the block at once but are
-// uploaded only on Return or Enter, and their box stays yellow until then.
+// uploaded only on Return or Enter, and their box stays yellow until then. Every change goes
+// through the link, which refuses it until the controller's parameters have been read; the page
+// then shows the block as it is and says why. A minimum above its maximum is not uploaded.
 class BasicSettingPage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,10 @@ public:
 
     // Loads every control from the parameter block without uploading or changing it.
     void updatePage();
+
+signals:
+    // A short notice for the status bar: why a change was not uploaded.
+    void noticeStatusChanged(const QString &text);
 
 public slots:
     void updateTelemetryInfo();
@@ -74,23 +82,41 @@ private:
         HelpMotorTorque = 15,
     };
 
-    template <typename Field> void storeChoice(Field &field, int value);
-    template <typename Field> void storeEdit(QSpinBox *box, Field &field, int value);
+    struct SpinControl
+    {
+        QSpinBox *box;
+        const ParameterField *field;
+    };
+    struct ChoiceControl
+    {
+        QComboBox *box;
+        const ParameterField *field;
+    };
+
+    void storeChoice(const char *fieldName, int value);
+    void storeEdit(const char *fieldName, int value);
     void uploadEdits();
+    // False when the block would have a minimum above its maximum; the pair is then marked and
+    // the reason shown.
+    bool limitsInOrder(const GimbalParam &candidate);
+    // Shows a refused change: the controls go back to the block as it is.
+    bool accepted(Commrt::WriteResult result);
     void setSpinBoxStyle(const QString &style);
+    QSpinBox *spinBoxOf(const ParameterField &field) const;
     quint8 helpPageAt(QObject *group, const QPoint &pos) const;
     void showHelpPage(quint8 page);
 
     Ui::BasicSettingPage *ui;
-    Commrt *commrt;
-    QUrl docBaseUrl;
-    bool isUpdating;
-    QMutex paramMutex;
-    quint8 currentHelpPage;
-    QString highlightStyle;
-    QString normalStyle;
-    QPixmap productPicture;
-    QList<QSpinBox *> spinBoxes;
+    Commrt *m_commrt;
+    QUrl m_docBaseUrl;
+    bool m_isUpdating;
+    quint8 m_currentHelpPage;
+    QString m_highlightStyle;
+    QString m_normalStyle;
+    QString m_errorStyle;
+    QPixmap m_productPicture;
+    QList<SpinControl> m_spinControls;
+    QList<ChoiceControl> m_choiceControls;
 };
 
 #endif

@@ -69,22 +69,40 @@ void ToolSettingPage::updateTelemetryInfo()
 
 void ToolSettingPage::onExportParameters()
 {
-    const QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Save Config File"),
-                                                          QString(), tr("ConfigFile(*.conf)"));
-    if (!fileName.isEmpty())
-        exportParameters(fileName);
+    if (!parametersAvailable())
+        return;
+    // The dialog appends the suffix itself, so that its overwrite question is about the file
+    // really written.
+    QFileDialog dialog(nullptr, tr("Save Config File"), QString(), tr("ConfigFile(*.conf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("conf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        exportParameters(dialog.selectedFiles().constFirst());
 }
 
 void ToolSettingPage::onImprotParameters()
 {
+    if (!parametersAvailable())
+        return;
     const QString fileName = QFileDialog::getOpenFileName(nullptr, tr("Open Config File"),
                                                           QString(), tr("ConfigFile(*.conf)"));
     if (!fileName.isEmpty())
         importParameters(fileName);
 }
 
+bool ToolSettingPage::parametersAvailable()
+{
+    if (commrt->parametersRead())
+        return true;
+    showNotice(tr("Connect to the controller and wait until its parameters have been read: "
+                  "until then there is nothing to save, and nothing may be loaded into it."));
+    return false;
+}
+
 bool ToolSettingPage::exportParameters(const QString &fileName)
 {
+    if (!parametersAvailable())
+        return false;
     const QString target = ParameterFile::withSuffix(fileName);
     const ParameterFile::Result result = ParameterFile::write(target, gimbalParam);
     if (result.status == ParameterFile::Ok)
@@ -96,13 +114,22 @@ bool ToolSettingPage::exportParameters(const QString &fileName)
 
 bool ToolSettingPage::importParameters(const QString &fileName)
 {
-    const ParameterFile::Result result = ParameterFile::read(fileName, &gimbalParam);
+    if (!parametersAvailable())
+        return false;
+    GimbalParam loaded = gimbalParam;
+    const ParameterFile::Result result = ParameterFile::read(fileName, &loaded);
     const QString file = QDir::toNativeSeparators(fileName);
     QString problem;
     switch (result.status) {
-    case ParameterFile::Ok:
-        emit configurationLoaded();
-        return true;
+    case ParameterFile::Ok: {
+        const Commrt::WriteResult written = commrt->setParameters(loaded);
+        if (written == Commrt::WriteResult::Accepted) {
+            emit configurationLoaded();
+            return true;
+        }
+        problem = Commrt::describe(written);
+        break;
+    }
     case ParameterFile::CannotRead:
         problem = tr("The parameter file %1 cannot be read: %2").arg(file, result.reason);
         break;
@@ -118,6 +145,10 @@ bool ToolSettingPage::importParameters(const QString &fileName)
                       .arg(file, result.key, result.value)
                       .arg(result.minimum)
                       .arg(result.maximum);
+        break;
+    case ParameterFile::LimitsInverted:
+        problem = tr("In the parameter file %1 the minimum %2 lies above the maximum %3.")
+                      .arg(file, result.key, result.otherKey);
         break;
     case ParameterFile::CannotWrite: // a failure of saving only
         break;

@@ -19,12 +19,15 @@ public:
     ~ToolSettingPage() override;
 
     // What the export and import buttons do once the user has chosen a file. A failure is shown
-    // in a "Notice" box and reported by false; a refused import leaves the block untouched.
+    // in a "Notice" box and reported by false; a refused import leaves the block untouched. Both
+    // need the controller's parameters read on this connection: a file of a block that was never
+    // read would look like a backup, and an import would overwrite what was never seen.
     bool exportParameters(const QString &fileName);
     bool importParameters(const QString &fileName);
 
 signals:
-    // The parameter block now holds a loaded file; the receiver refreshes and uploads it.
+    // The parameter block now holds a loaded file, on its way to the controller; the receiver
+    // refreshes the pages.
     void configurationLoaded();
     void noticeStatusChanged(const QString &text);
 
@@ -39,6 +42,8 @@ private slots:
 
 private:
     void showNotice(const QString &text);
+    // Shows why the parameters cannot be saved or loaded yet; false when that is so.
+    bool parametersAvailable();
 
     Ui::ToolSettingPage *ui;
     Commrt *commrt;

@@ -49,6 +49,8 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::configurationLoaded);
     connect(toolPage, &ToolSettingPage::noticeStatusChanged, this,
             &contentWidget::noticeStatusChanged);
+    connect(basicPage, &BasicSettingPage::noticeStatusChanged, this,
+            &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
     connect(commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
@@ -75,5 +77,4 @@ void contentWidget::updateAllPages()
 void contentWidget::configurationLoaded()
 {
     updateAllPages();
-    commrt->requestParameterWrite();
 }

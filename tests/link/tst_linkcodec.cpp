@@ -98,7 +98,7 @@ private slots:
     void connectSequence();
     void linkLossAfter52UnansweredFrames();
     void uploadHoldsAgainstLateReplies();
-    void uploadWhileLostSendsOneFrame();
+    void noUploadBeforeBothBlocksAreRead();
     void actionResults_data();
     void actionResults();
     void disconnectAlwaysReports();
@@ -456,18 +456,38 @@ void TestLinkCodec::uploadHoldsAgainstLateReplies()
     QCOMPARE(link.session.request(), quint8(Telemetry));
 }
 
-void TestLinkCodec::uploadWhileLostSendsOneFrame()
+void TestLinkCodec::noUploadBeforeBothBlocksAreRead()
 {
+    // Before the first read, after the parameter block alone, and after a link loss: the block
+    // holds nothing of this controller's, so an upload is refused and the read goes on.
     Link link;
+    QVERIFY(!link.session.requestParameterWrite());
     link.session.connectStarted();
+    QVERIFY(!link.session.requestParameterWrite());
+    link.receive(reply(ReadParams));
+    QVERIFY(!link.session.parametersRead());
+    QVERIFY(!link.session.requestParameterWrite());
+    QCOMPARE(link.build(), EventList{});
+    QCOMPARE(link.frame[12], quint8(ReadExtParams));
+    link.receive(reply(ReadExtParams));
+    QVERIFY(link.session.parametersRead());
+
     for (int i = 0; i < 60; ++i)
         link.sent();
-
-    link.session.requestParameterWrite();
-    QCOMPARE(link.build(), (EventList{{Kind::Status, StatusParametersUploading}}));
-    link.sent();
+    QVERIFY(!link.session.parametersRead());
+    QVERIFY(!link.session.requestParameterWrite());
     QCOMPARE(link.build(), EventList{});
     QCOMPARE(link.frame[12], quint8(ReadParams));
+
+    // A late ReadExtParams reply of the lost connection does not count as the new read.
+    link.receive(reply(ReadExtParams));
+    QVERIFY(!link.session.requestParameterWrite());
+    link.receive(reply(ReadParams));
+    link.receive(reply(ReadExtParams));
+    QVERIFY(link.session.requestParameterWrite());
+
+    link.session.disconnected();
+    QVERIFY(!link.session.requestParameterWrite());
 }
 
 void TestLinkCodec::actionResults_data()
@@ -476,14 +496,16 @@ void TestLinkCodec::actionResults_data()
     QTest::addColumn<QList<int>>("statuses");
     QTest::addColumn<bool>("cleared");
 
-    QTest::newRow("run done") << 1 << QList<int>{} << true;
-    QTest::newRow("stop done") << 2 << QList<int>{} << true;
-    QTest::newRow("save done") << 3 << QList<int>{3} << true;
-    QTest::newRow("sensors calibrated") << 5 << QList<int>{5} << true;
-    QTest::newRow("6 done") << 6 << QList<int>{6} << true;
-    QTest::newRow("run failed") << 0x81 << QList<int>{0x81} << true;
+    // The pending action is an angle calibration: only its own result ends it.
+    QTest::newRow("angles calibrated") << 4 << QList<int>{4} << true;
     QTest::newRow("angle calibration failed") << 0x84 << QList<int>{0x84} << true;
-    QTest::newRow("6 failed") << 0x86 << QList<int>{0x86} << true;
+    QTest::newRow("run done") << 1 << QList<int>{} << false;
+    QTest::newRow("stop done") << 2 << QList<int>{} << false;
+    QTest::newRow("save done") << 3 << QList<int>{3} << false;
+    QTest::newRow("sensors calibrated") << 5 << QList<int>{5} << false;
+    QTest::newRow("6 done") << 6 << QList<int>{6} << false;
+    QTest::newRow("run failed") << 0x81 << QList<int>{0x81} << false;
+    QTest::newRow("6 failed") << 0x86 << QList<int>{0x86} << false;
     QTest::newRow("nothing") << 0 << QList<int>{} << false;
     QTest::newRow("7 reports nothing") << 7 << QList<int>{} << false;
     QTest::newRow("0x80 reports nothing") << 0x80 << QList<int>{} << false;

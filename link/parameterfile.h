@@ -14,17 +14,19 @@ class ParameterFile
 public:
     enum Status {
         Ok,
-        CannotRead,  // missing or unreadable; reason holds the system's text
-        NotIniText,  // not INI text at all
-        MissingKey,  // key names the first key the file lacks
-        BadValue,    // key and value name the first value that is no whole number in range
-        CannotWrite, // reason holds the system's text
+        CannotRead,     // missing or unreadable; reason holds the system's text
+        NotIniText,     // not INI text at all
+        MissingKey,     // key names the first key the file lacks
+        BadValue,       // key and value name the first value that is no whole number in range
+        CannotWrite,    // reason holds the system's text
+        LimitsInverted, // key holds a minimum above the maximum in otherKey
     };
 
     struct Result
     {
         Status status = Ok;
         QString key;
+        QString otherKey;
         QString value;
         QString reason;
         int minimum = 0; // the range the bad value should have been in

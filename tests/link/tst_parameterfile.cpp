@@ -1,4 +1,5 @@
 #include "parameterfile.h"
+#include "parametertable.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,18 +9,24 @@
 
 namespace {
 
-// A block in which every field differs and the range ends of both kinds of field occur.
+// A block in which neighbouring fields differ and the range ends of both kinds of field occur,
+// every value one the settings page can produce.
 GimbalParam sampleBlock()
 {
     GimbalParam p;
-    auto *bytes = reinterpret_cast<quint8 *>(&p);
-    for (size_t i = 0; i < sizeof p; ++i)
-        bytes[i] = quint8(7 * i + 3);
-    p.receiver_type = 255;
+    int i = 0;
+    for (const ParameterField &field : ParameterTable::fields()) {
+        const int span = field.maximum - field.minimum + 1;
+        field.store(p, field.minimum + (7 * i++ + 3) % span);
+    }
+    p.receiver_type = 1;
     p.default_gbmode = 0;
     p.roll_angle_max = 127;
     p.roll_angle_min = -128;
     p.pitch_angle_min = -1;
+    p.pitch_angle_max = 80;
+    p.heading_angle_min = -125;
+    p.heading_angle_max = 125;
     for (int i = 0; i < 8; ++i) {
         p.dir[i] = (i % 2) ? -1 : 1;
         p.index[i] = quint8(10 + i);
@@ -74,7 +81,7 @@ void TestParameterFile::roundTripRestoresEveryField()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.value(0), QByteArray("[General]"));
-    QCOMPARE(lines.value(1), QByteArray("Kavrel_receiver_type=255"));
+    QCOMPARE(lines.value(1), QByteArray("Kavrel_receiver_type=1"));
     QVERIFY(lines.contains("Kavrel_roll_angle_min=-128"));
     QVERIFY(lines.contains("Kavrel_dir1=-1"));
     QCOMPARE(lines.value(17).split('=').value(0), QByteArray("Kavrel_motor_torque_roll"));
@@ -147,6 +154,26 @@ void TestParameterFile::badFileChangesNothing_data()
         << "Kavrel_pitch_angle_max";
     QTest::newRow("signed below range")
         << QByteArray("Kavrel_dir7") << QByteArray("Kavrel_dir7=-129") << bad << "Kavrel_dir7";
+    // Values a byte holds but no control of the settings page produces.
+    QTest::newRow("receiver beyond its list")
+        << QByteArray("Kavrel_receiver_type") << QByteArray("Kavrel_receiver_type=2") << bad
+        << "Kavrel_receiver_type";
+    QTest::newRow("channel beyond its list")
+        << QByteArray("Kavrel_index1") << QByteArray("Kavrel_index1=19") << bad << "Kavrel_index1";
+    QTest::newRow("torque above its maximum")
+        << QByteArray("Kavrel_motor_torque_pan") << QByteArray("Kavrel_motor_torque_pan=201") << bad
+        << "Kavrel_motor_torque_pan";
+    QTest::newRow("angle beyond its box")
+        << QByteArray("Kavrel_roll_angle_zero") << QByteArray("Kavrel_roll_angle_zero=-51") << bad
+        << "Kavrel_roll_angle_zero";
+    QTest::newRow("direction neither normal nor reversed")
+        << QByteArray("Kavrel_dir2") << QByteArray("Kavrel_dir2=2") << bad << "Kavrel_dir2";
+    QTest::newRow("pan limit beyond its box")
+        << QByteArray("Kavrel_heading_angle_min") << QByteArray("Kavrel_heading_angle_min=126")
+        << bad << "Kavrel_heading_angle_min";
+    QTest::newRow("tilt minimum above maximum")
+        << QByteArray("Kavrel_pitch_angle_max") << QByteArray("Kavrel_pitch_angle_max=-30")
+        << int(ParameterFile::LimitsInverted) << "Kavrel_pitch_angle_min";
     QTest::newRow("not a number") << QByteArray("Kavrel_roll_max_rate")
                                   << QByteArray("Kavrel_roll_max_rate=fast") << bad
                                   << "Kavrel_roll_max_rate";
@@ -198,6 +225,8 @@ void TestParameterFile::badFileChangesNothing()
     const ParameterFile::Result result = ParameterFile::read(path, &param);
     QCOMPARE(int(result.status), status);
     QCOMPARE(result.key, badKey);
+    if (status == ParameterFile::LimitsInverted)
+        QCOMPARE(result.otherKey, QStringLiteral("Kavrel_pitch_angle_max"));
     QVERIFY(sameBlock(param, before));
 }
 

@@ -1,0 +1,12 @@
+#include "serialline.h"
+
+#include <QSerialPort>
+
+void SerialLine::configure(QSerialPort &port)
+{
+    port.setBaudRate(QSerialPort::Baud115200);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+}
