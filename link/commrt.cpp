@@ -28,12 +28,11 @@ constexpr unsigned long destructorWaitMs = 2000;
 
 } // namespace
 
+// The records start out zero; they are not cleared here, where another link's send loop might
+// be reading them (the tests make more than one).
 Commrt::Commrt(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<StringList>("StringList");
-    gimbalParam = {};
-    extParam = {};
-    gimbalTelemetry = {};
 }
 
 Commrt::~Commrt()

@@ -1,13 +1,19 @@
 #include "commrt.h"
+#include "parametertable.h"
 #include "portnaming.h"
+#include "recordcodec.h"
 #include "simprocess.h"
 
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <pty.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +101,61 @@ struct Session
     LinkRecorder recorder;
 };
 
+// A link whose send thread can be held right after a frame was written, before the events that
+// frame decided reach the GUI thread: the test then plays the GUI thread's part meanwhile.
+class HeldLink : public Commrt
+{
+public:
+    ~HeldLink() override
+    {
+        release();
+        stop();
+        wait();
+    }
+    void hold()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = true;
+    }
+    // Blocks, without handling events, until the send thread has written a frame and stopped.
+    QByteArray waitForHeldFrame()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this] { return m_held; }))
+            return {};
+        return m_frame;
+    }
+    // Lets the held send thread go on; it stops again after the next frame unless `forGood`.
+    void releaseOne(bool forGood = false)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = !forGood;
+        m_held = false;
+        m_changed.notify_all();
+    }
+    void release() { releaseOne(true); }
+
+protected:
+    void frameWritten(const quint8 *frame) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_holding)
+            return;
+        m_frame = QByteArray(reinterpret_cast<const char *>(frame), LinkFrame::Size);
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_held; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    bool m_held = false;
+    QByteArray m_frame;
+};
+
 bool waitForConnection(const LinkRecorder &recorder)
 {
     QElapsedTimer timer;
@@ -122,6 +183,10 @@ private slots:
     void portOpenFailures();
     void disconnectWithoutPort();
     void refreshDevicesReportsOnlyACountChange();
+    void noWriteBeforeTheRead();
+    void blockSwapsAreAtomic();
+    void statusesInTheOrderDecided();
+    void aResultEndsOnlyItsOwnAction();
 
 private:
     QTemporaryDir m_runtime;
@@ -144,7 +209,8 @@ void TestCommrt::connectSequence()
     QVERIFY(link.isConnected());
     QCOMPARE(recorder.statuses.first(), int(StatusConnected));
     QCOMPARE(recorder.statuses.count(StatusConnected), 1);
-    QCOMPARE(recorder.parameters, 1);
+    // A second ReadExtParams may leave before the first reply is handled; both are answered.
+    QVERIFY(recorder.parameters >= 1);
     // Connecting stops the gimbal.
     QCOMPARE(recorder.states.first(), 0);
     QCOMPARE(link.deviceType(), quint8(27));
@@ -173,9 +239,10 @@ void TestCommrt::uploadSequence()
     QVERIFY(waitForConnection(recorder));
     const QByteArray extRead(reinterpret_cast<const char *>(extParam.data), 12);
 
-    gimbalParam.pitch_max_rate = 77;
-    gimbalParam.index[2] = 9;
-    link.requestParameterWrite();
+    QCOMPARE(link.setParameter(ParameterTable::field("pitch_max_rate"), 77, false),
+             Commrt::WriteResult::Accepted);
+    QCOMPARE(link.setParameter(ParameterTable::field("index2"), 9, true),
+             Commrt::WriteResult::Accepted);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
     const int telemetrySoFar = recorder.telemetry;
     QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar + 2, timeoutMs);
@@ -205,9 +272,11 @@ void TestCommrt::uploadSequence()
              (QList<int>{WriteParams, WriteExtParams, Telemetry}));
 
     // The controller kept the block: a new connection reads it back.
-    gimbalParam.pitch_max_rate = 0;
+    QCOMPARE(link.setParameter(ParameterTable::field("pitch_max_rate"), 0, false),
+             Commrt::WriteResult::Accepted);
+    const int readsSoFar = recorder.parameters;
     link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters > readsSoFar, timeoutMs);
     QCOMPARE(gimbalParam.pitch_max_rate, quint8(77));
     QCOMPARE(gimbalParam.index[2], quint8(9));
 }
@@ -221,8 +290,9 @@ void TestCommrt::linkLossAndRecovery()
 
     QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
     QVERIFY(!link.isConnected());
+    const int readsSoFar = recorder.parameters;
     QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.count(StatusConnected) == 2, timeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters > readsSoFar, timeoutMs);
     const int telemetrySoFar = recorder.telemetry;
     QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar, timeoutMs);
     QCOMPARE(recorder.statuses.count(StatusDisconnected), 1);
@@ -316,8 +386,9 @@ void TestCommrt::closeLinkReleasesThePort()
     QCOMPARE(recorder.statuses.size(), statusesSoFar);
 
     // Reconnecting works as at the start.
+    const int readsSoFar = recorder.parameters;
     link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters > readsSoFar, timeoutMs);
     QCOMPARE(recorder.statuses.mid(statusesSoFar), QList<int>{StatusConnected});
 }
 
@@ -341,9 +412,10 @@ void TestCommrt::unplugIsALinkLoss()
 
     // Plugged in again (a new device) and connected by the user.
     SimProcess again;
+    const int readsSoFar = recorder.parameters;
     link.setPortName(again.portPath());
     link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters == 2, timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters > readsSoFar, timeoutMs);
     QVERIFY(link.isConnected());
 }
 
@@ -438,6 +510,144 @@ void TestCommrt::refreshDevicesReportsOnlyACountChange()
     QVERIFY(recorder.portLists[1].contains(paths[1]));
     QVERIFY(recorder.portLists[1].contains(paths[2]));
     QVERIFY(!recorder.portLists[1].contains(paths[0]));
+}
+
+void TestCommrt::noWriteBeforeTheRead()
+{
+    Commrt idle;
+    QCOMPARE(idle.requestParameterWrite(), Commrt::WriteResult::NotConnected);
+
+    // The controller stays silent for the first ten requests after the port opens.
+    Session session({"--trace", "-", "--silent-after", "0", "--silent-for", "10"});
+    auto &[sim, link, recorder] = session;
+    const ParameterField &torque = ParameterTable::field("motor_torque_tilt");
+    GimbalParam chosen = {};
+    chosen.motor_torque_tilt = 5;
+    const auto tryWrites = [&] {
+        QCOMPARE(link.setParameter(torque, 5, true), Commrt::WriteResult::NotRead);
+        QCOMPARE(link.setParameter(torque, 6, false), Commrt::WriteResult::NotRead);
+        QCOMPARE(link.setParameters(chosen), Commrt::WriteResult::NotRead);
+        QCOMPARE(link.requestParameterWrite(), Commrt::WriteResult::NotRead);
+    };
+    tryWrites();
+    QTRY_VERIFY_WITH_TIMEOUT(traced(sim).size() >= 5, timeoutMs);
+    if (recorder.parameters == 0)
+        tryWrites();
+    QVERIFY(waitForConnection(recorder));
+    QCOMPARE(gimbalParam.motor_torque_tilt, quint8(60)); // the controller's, not ours
+
+    // Once read, the same write goes out, after both replies.
+    QCOMPARE(link.setParameter(torque, 7, true), Commrt::WriteResult::Accepted);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
+    qint64 extRead = -1;
+    for (const Traced &t : traced(sim, QStringLiteral("RSP"))) {
+        if (quint8(t.frame[12]) == ReadExtParams && extRead < 0)
+            extRead = t.ns;
+    }
+    QVERIFY(extRead > 0);
+    for (const Traced &t : traced(sim)) {
+        if (quint8(t.frame[12]) == WriteParams) {
+            QVERIFY(t.ns > extRead);
+            QCOMPARE(quint8(t.frame[31]), quint8(7));
+        }
+    }
+}
+
+void TestCommrt::blockSwapsAreAtomic()
+{
+    Session session({"--trace", "-"});
+    auto &[sim, link, recorder] = session;
+    QVERIFY(waitForConnection(recorder));
+
+    // Two blocks that differ in every field the frame carries.
+    GimbalParam a = {};
+    GimbalParam b = {};
+    for (const ParameterField &field : ParameterTable::fields()) {
+        field.store(a, field.minimum);
+        field.store(b, field.maximum);
+    }
+    quint8 frameA[LinkFrame::Size] = {};
+    quint8 frameB[LinkFrame::Size] = {};
+    RecordCodec::putParams(frameA, a);
+    RecordCodec::putParams(frameB, b);
+    const QByteArray wireA = QByteArray(reinterpret_cast<const char *>(frameA), 44).mid(13);
+    const QByteArray wireB = QByteArray(reinterpret_cast<const char *>(frameB), 44).mid(13);
+
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; !done; ++i) {
+            link.setParameters(i % 2 ? a : b);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    const auto uploads = [&] {
+        QList<QByteArray> frames;
+        for (const Traced &t : traced(sim)) {
+            if (quint8(t.frame[12]) == WriteParams)
+                frames << t.frame.left(44).mid(13);
+        }
+        return frames;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(uploads().size() >= 20, timeoutMs);
+    done = true;
+    writer.join();
+
+    for (const QByteArray &wire : uploads())
+        QVERIFY2(wire == wireA || wire == wireB, wire.toHex().constData());
+}
+
+void TestCommrt::statusesInTheOrderDecided()
+{
+    SimProcess sim;
+    HeldLink link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+
+    // The upload frame leaves and the send thread stops before it has handed over "uploading";
+    // meanwhile the controller's acknowledgement arrives and is handled.
+    link.hold();
+    QVERIFY(!link.waitForHeldFrame().isEmpty());
+    QCOMPARE(link.requestParameterWrite(), Commrt::WriteResult::Accepted);
+    link.releaseOne();
+    const QByteArray upload = link.waitForHeldFrame();
+    QCOMPARE(upload.size(), int(LinkFrame::Size));
+    QCOMPARE(quint8(upload[12]), quint8(WriteParams));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
+    link.release();
+
+    const int uploading = recorder.statuses.indexOf(StatusParametersUploading);
+    QVERIFY(uploading >= 0);
+    QVERIFY(uploading < recorder.statuses.indexOf(StatusParametersUploaded));
+    QCOMPARE(recorder.statuses.last(), int(StatusParametersUploaded));
+}
+
+void TestCommrt::aResultEndsOnlyItsOwnAction()
+{
+    SimProcess sim({"--trace", "-"});
+    HeldLink link;
+    LinkRecorder recorder(link);
+    link.start();
+    link.setPortName(sim.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.states.isEmpty() && recorder.states.last() == 0, timeoutMs);
+
+    // Run leaves; before its result is handled the user asks to save to flash.
+    link.hold();
+    QVERIFY(!link.waitForHeldFrame().isEmpty());
+    link.setAction(Run);
+    link.releaseOne();
+    const QByteArray run = link.waitForHeldFrame();
+    QCOMPARE(run.size(), int(LinkFrame::Size));
+    QCOMPARE(quint8(run[2]), quint8(Run));
+    link.setAction(SaveFlash);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.states.last(), 2, timeoutMs); // Run's result is in
+    link.release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(SaveFlash), timeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestCommrt)

@@ -34,6 +34,11 @@ bool isWhite(const QSpinBox *box)
     return box->styleSheet().contains("#ffffff");
 }
 
+bool isRed(const QSpinBox *box)
+{
+    return box->styleSheet().contains("#ff8a80");
+}
+
 // A block as a controller might report it, with entries that never travel set as well.
 GimbalParam controllerBlock()
 {
@@ -81,6 +86,8 @@ private slots:
     void choiceStoresItsCode_data();
     void choiceStoresItsCode();
     void refreshNeitherUploadsNorChanges();
+    void minimumAboveMaximumIsNotUploaded();
+    void changeBeforeReadIsRefused();
     void rcSlidersClamp_data();
     void rcSlidersClamp();
     void helpFollowsPointer();
@@ -107,7 +114,8 @@ void TestBasicSettingPage::initTestCase()
 
 void TestBasicSettingPage::init()
 {
-    gimbalParam = controllerBlock();
+    QCOMPARE(sim->commrt()->setParameters(controllerBlock()), Commrt::WriteResult::Accepted);
+    QVERIFY(sim->waitUntilQuiet());
     page = std::make_unique<BasicSettingPage>(nullptr, sim->commrt(), quint8(0));
     page->updatePage();
     page->show();
@@ -235,7 +243,9 @@ void TestBasicSettingPage::refreshNeitherUploadsNorChanges()
     odd.index[0] = 30;
     odd.dir[0] = 0;
     odd.dir[1] = -1;
-    gimbalParam = odd;
+    QCOMPARE(sim->commrt()->setParameters(odd), Commrt::WriteResult::Accepted);
+    QVERIFY(sim->waitUntilQuiet());
+    sim->clearFrames();
 
     auto *yellow = child<QSpinBox>("spinBoxRollMaxRate");
     yellow->selectAll();
@@ -250,6 +260,56 @@ void TestBasicSettingPage::refreshNeitherUploadsNorChanges()
     QVERIFY(!child<QCheckBox>("checkBoxTiltRev")->isChecked());
     QVERIFY(child<QCheckBox>("checkBoxModeRev")->isChecked());
     QVERIFY(isYellow(yellow)); // a refresh does not send the pending edit
+    QVERIFY(sim->waitUntilQuiet());
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
+}
+
+void TestBasicSettingPage::minimumAboveMaximumIsNotUploaded()
+{
+    QSignalSpy notices(page.get(), &BasicSettingPage::noticeStatusChanged);
+    auto *minimum = child<QSpinBox>("spinBoxPitchAngleMin");
+    auto *maximum = child<QSpinBox>("spinBoxPitchAngleMax");
+    minimum->selectAll();
+    QTest::keyClicks(minimum, "50"); // the maximum is 45
+    QTest::keyClick(minimum, Qt::Key_Return);
+    QVERIFY(isRed(minimum) && isRed(maximum));
+    QCOMPARE(notices.count(), 1);
+    // Nor does a choice carry the pending pair to the controller.
+    child<QComboBox>("comboBoxDefaultMode")->setCurrentIndex(1);
+    QCOMPARE(notices.count(), 2);
+    QVERIFY(sim->waitUntilQuiet());
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
+
+    minimum->selectAll();
+    QTest::keyClicks(minimum, "40");
+    QTest::keyClick(minimum, Qt::Key_Return);
+    const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
+    QVERIFY(!frame.isEmpty());
+    QCOMPARE(qint8(frame[24]), qint8(40));
+    QCOMPARE(quint8(frame[14]), quint8(1));
+    QVERIFY(isWhite(minimum) && isWhite(maximum));
+}
+
+void TestBasicSettingPage::changeBeforeReadIsRefused()
+{
+    // A link that has read nothing refuses every change; the page shows the block as it is.
+    Commrt unconnected;
+    BasicSettingPage offline(nullptr, &unconnected, 0);
+    offline.updatePage();
+    QSignalSpy notices(&offline, &BasicSettingPage::noticeStatusChanged);
+    const GimbalParam before = gimbalParam;
+
+    auto *combo = offline.findChild<QComboBox *>("comboBoxPanChannel");
+    combo->setCurrentIndex(combo->currentIndex() + 1);
+    QCOMPARE(combo->currentIndex(), int(before.index[2]));
+    auto *box = offline.findChild<QSpinBox *>("spinBoxMotorTorqueTilt");
+    box->setValue(box->value() + 5);
+    QCOMPARE(box->value(), int(before.motor_torque_tilt));
+    QVERIFY(!isYellow(box));
+
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(0).at(0).toString(), Commrt::describe(Commrt::WriteResult::NotConnected));
+    QVERIFY(std::memcmp(&gimbalParam, &before, sizeof before) == 0);
     QVERIFY(sim->waitUntilQuiet());
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }

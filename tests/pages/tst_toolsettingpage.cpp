@@ -108,11 +108,9 @@ void TestToolSettingPage::initTestCase()
 
 void TestToolSettingPage::init()
 {
-    gimbalParam = sampleBlock();
+    QCOMPARE(sim->commrt()->setParameters(sampleBlock()), Commrt::WriteResult::Accepted);
+    QVERIFY(sim->waitUntilQuiet());
     page = std::make_unique<ToolSettingPage>(nullptr, sim->commrt(), quint8(0));
-    // The page container's answer to a loaded file.
-    connect(page.get(), &ToolSettingPage::configurationLoaded, sim->commrt(),
-            &Commrt::requestParameterWrite);
     sim->clearFrames();
 }
 
@@ -158,7 +156,11 @@ void TestToolSettingPage::exportThenImportRestoresAndUploads()
     const QString path = dir.filePath("backup.conf");
     QVERIFY(page->exportParameters(path));
 
-    gimbalParam = {};
+    GimbalParam other = saved;
+    other.pitch_max_rate = 9;
+    QCOMPARE(sim->commrt()->setParameters(other), Commrt::WriteResult::Accepted);
+    QVERIFY(sim->waitUntilQuiet());
+    sim->clearFrames();
     QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
     QVERIFY(page->importParameters(path));
     QCOMPARE(loaded.count(), 1);
@@ -181,9 +183,12 @@ void TestToolSettingPage::badImportChangesNothing_data()
     QTest::addColumn<QString>("named");
     QTest::newRow("no such file") << QByteArray() << QByteArray() << QString();
     QTest::newRow("key missing") << QByteArray("Kavrel_index3") << QByteArray() << "Kavrel_index3";
-    QTest::newRow("value out of range")
-        << QByteArray("Kavrel_motor_torque_roll") << QByteArray("Kavrel_motor_torque_roll=256")
-        << "Kavrel_motor_torque_roll";
+    QTest::newRow("torque above its box")
+        << QByteArray("Kavrel_motor_torque_roll") << QByteArray("Kavrel_motor_torque_roll=201")
+        << "from 0 to 200";
+    QTest::newRow("minimum above maximum")
+        << QByteArray("Kavrel_pitch_angle_max") << QByteArray("Kavrel_pitch_angle_max=-120")
+        << "Kavrel_pitch_angle_min lies above the maximum Kavrel_pitch_angle_max";
     QTest::newRow("not a number") << QByteArray("Kavrel_dir1") << QByteArray("Kavrel_dir1=left")
                                   << "Kavrel_dir1";
 }
@@ -291,11 +296,22 @@ void TestToolSettingPage::calibrations()
 
 void TestToolSettingPage::withoutLinkNothingChanges()
 {
-    const GimbalParam block = gimbalParam;
-    Commrt unconnected; // clears the records, as the program's one link does at start
-    gimbalParam = block;
+    Commrt unconnected;
     ToolSettingPage offline(nullptr, &unconnected, 0);
     QSignalSpy notices(&offline, &ToolSettingPage::noticeStatusChanged);
+
+    // Neither saving nor loading without parameters read from a controller.
+    const GimbalParam before = gimbalParam;
+    const QString path = dir.filePath("offline.conf");
+    QCOMPARE(ParameterFile::write(path, sampleBlock()).status, ParameterFile::Ok);
+    for (const bool importing : {true, false}) {
+        DialogAnswer notice;
+        QVERIFY(!(importing ? offline.importParameters(path) : offline.exportParameters(path)));
+        QVERIFY(notice.shown);
+        QVERIFY2(notice.text.contains("read"), qPrintable(notice.text));
+    }
+    QVERIFY(std::memcmp(&gimbalParam, &before, sizeof before) == 0);
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 
     auto *gyro = offline.findChild<QLineEdit *>("lineEditGyroX");
     gyro->setText("1.5");
