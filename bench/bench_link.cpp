@@ -63,6 +63,34 @@ template <typename Done> bool runEvents(int ms, Done done)
     return done();
 }
 
+// The link with a timestamp at each write: where frames leave the program. A pseudo-terminal on
+// a loaded machine may hand well-spaced frames to the simulator together, so the simulator's
+// own timestamps cannot show the gap between writes.
+class StampedLink : public Commrt
+{
+public:
+    StampedLink() { m_stamps.reserve(100000); }
+    ~StampedLink() override
+    {
+        stop();
+        wait();
+    }
+    // Send thread stopped first.
+    QList<qint64> stamps() const { return m_stamps; }
+
+protected:
+    void frameWritten(const quint8 *) override
+    {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (m_stamps.size() < m_stamps.capacity())
+            m_stamps << qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    }
+
+private:
+    QList<qint64> m_stamps; // send thread
+};
+
 double percentile(QList<double> sorted, double p)
 {
     const double rank = p / 100.0 * (sorted.size() - 1);
@@ -102,7 +130,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Commrt link;
+    StampedLink link;
     int telemetry = 0;
     int parameters = 0;
     QObject::connect(&link, &Commrt::telemetryChanged, &app, [&] { ++telemetry; });
@@ -172,6 +200,13 @@ int main(int argc, char *argv[])
     QList<double> intervals;
     for (int i = 1; i < times.size(); ++i)
         intervals << (times[i] - times[i - 1]) / 1e6;
+    QList<double> writeIntervals;
+    const QList<qint64> stamps = link.stamps();
+    for (int i = 1; i < stamps.size(); ++i) {
+        if (stamps[i - 1] >= startNs)
+            writeIntervals << (stamps[i] - stamps[i - 1]) / 1e6;
+    }
+    std::sort(writeIntervals.begin(), writeIntervals.end());
     double sum = 0;
     for (double v : intervals)
         sum += v;
@@ -213,6 +248,8 @@ int main(int argc, char *argv[])
            percentile(sorted, 1));
     printf("| min / max interval              | %.3f / %.3f ms |             |\n", sorted.first(),
            sorted.last());
+    printf("| min / 1st pct. interval at write | %.3f / %.3f ms | >= 20 ms       |\n",
+           writeIntervals.value(0), percentile(writeIntervals, 1));
     printf("| standard deviation              | %7.3f ms |                   |\n",
            std::sqrt(squares / intervals.size()));
     printf("| drift over the run (fitted)     | %+7.3f ms | %+8.1f ppm      |\n", driftMs,

@@ -14,6 +14,9 @@ enum GimbalAction : quint8 {
     CalibSensors = 5,
 };
 
+// Added to an action code in a result: the action failed.
+constexpr quint8 ActionFailed = 0x80;
+
 // Request codes carried in byte 12 of a request; a reply repeats the code it answers.
 enum LinkRequest : quint8 {
     NoRequest = 0,
@@ -30,6 +33,7 @@ enum LinkStatus : quint16 {
     StatusParametersUploading = 0xFB,
     StatusParametersUploaded = 0xFC,
     StatusConnected = 0xFD,
+    StatusUnconnected = 0xFE, // shown by the window when the port is handed to the bootloader
     StatusDisconnected = 0xFF,
 };
 

@@ -99,9 +99,11 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     // A result ends only the action it answers: the late result of an earlier action must not
     // drop the one the user has asked for since.
     const quint8 result = frame[LinkFrame::ActionOffset];
-    if (m_action != NoAction && (result & 0x7F) == m_action)
+    const quint8 action = result & ~ActionFailed;
+    const bool failed = result & ActionFailed;
+    if (m_action != NoAction && action == m_action)
         m_action = NoAction;
-    if ((result >= 3 && result <= 6) || (result >= 0x81 && result <= 0x86))
+    if ((action >= SaveFlash && action <= 6) || (failed && action >= Run && action <= 6))
         events.add(EventKind::Status, result);
 
     const quint8 state = frame[LinkFrame::StateOffset];

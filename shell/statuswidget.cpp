@@ -1,5 +1,7 @@
 #include "statuswidget.h"
 
+#include "linkcodes.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -34,50 +36,50 @@ void statusWidget::statusTextChanged(quint16 code)
 {
     QString text;
     switch (code) {
-    case 1:
+    case Run:
         text = tr("Gimbal Run CMD Uploaded");
         break;
-    case 2:
+    case Stop:
         text = tr("Gimbal Stop CMD Uploaded");
         break;
-    case 3:
+    case SaveFlash:
         text = tr("Parameters Saved OK");
         break;
-    case 4:
+    case CalibAngles:
         text = tr("Angles Calibrated OK");
         break;
-    case 5:
+    case CalibSensors:
         text = tr("Sensors Calibrated OK");
         break;
-    case 0x81:
+    case ActionFailed | Run:
         text = tr("Gimbal Run CMD Error");
         break;
-    case 0x82:
+    case ActionFailed | Stop:
         text = tr("Gimbal Stop CMD Error");
         break;
-    case 0x83:
+    case ActionFailed | SaveFlash:
         text = tr("Save Flash CMD Error");
         break;
-    case 0x84:
+    case ActionFailed | CalibAngles:
         text = tr("Angles Calibrated Error");
         break;
-    case 0x85:
+    case ActionFailed | CalibSensors:
         text = tr("Sensor Calib CMD Error");
         break;
-    case 0xFB:
+    case StatusParametersUploading:
         text = tr("<h6><font color=#ff0000>Parameters Uploading...</font></h6>");
         break;
-    case 0xFC:
+    case StatusParametersUploaded:
         text = tr("Parameters Uploaded");
         break;
-    case 0xFD:
+    case StatusConnected:
         text = tr("Connected");
         break;
-    case 0xFE:
+    case StatusUnconnected:
         text = tr("Unconnected");
         stateLabel->clear();
         break;
-    case 0xFF:
+    case StatusDisconnected:
         text = tr("Disconnected");
         stateLabel->clear();
         break;
@@ -110,7 +112,7 @@ void statusWidget::rightStateTextChanged(quint8 state)
     case 2:
         stateLabel->setText(tr("Gimbal State : Run"));
         break;
-    case 3:
+    case SaveFlash:
         stateLabel->setText(tr("Gimbal State : UnusualStop"));
         break;
     default:

@@ -24,7 +24,6 @@ const QString traceOption = QStringLiteral("trace");
 constexpr quint8 GimbalStop = 0;
 constexpr quint8 GimbalPause = 1;
 constexpr quint8 GimbalRun = 2;
-constexpr quint8 Failed = 0x80;
 
 // A parameter block as a freshly set-up gimbal carries it.
 GimbalParam initialParams()
@@ -215,7 +214,7 @@ void SimController::act(quint8 action)
     if (action == NoAction || action == m_busyAction || action == m_lastReported)
         return;
     if (action > 6 || (m_rejected & (1u << action))) {
-        m_pendingResult = action | Failed;
+        m_pendingResult = action | ActionFailed;
         return;
     }
     switch (action) {
@@ -230,7 +229,7 @@ void SimController::act(quint8 action)
     default:
         if (m_busyAction != 0) {
             // One long job at a time.
-            m_pendingResult = action | Failed;
+            m_pendingResult = action | ActionFailed;
             return;
         }
         m_busyAction = action;
@@ -263,7 +262,7 @@ void SimController::buildReply(const quint8 *request, quint8 *reply)
 
     LinkFrame::startReply(reply);
     reply[LinkFrame::ActionOffset] = m_pendingResult;
-    m_lastReported = m_pendingResult & ~Failed;
+    m_lastReported = m_pendingResult & ~ActionFailed;
     m_pendingResult = 0;
     RecordCodec::putStatus(reply, m_status);
     reply[LinkFrame::CodeOffset] = code;
