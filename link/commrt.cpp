@@ -108,7 +108,14 @@ void Commrt::stop()
 {
     QMutexLocker lock(&m_mutex);
     m_running = false;
-    m_linkOpened.wakeAll();
+    wakeSendLoop();
+}
+
+void Commrt::wakeSendLoop()
+{
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
+    m_wakeRequested = true;
+    m_wake.notify_all();
 }
 
 Commrt::WriteResult Commrt::requestParameterWrite()
@@ -188,7 +195,7 @@ void Commrt::connectCom()
     m_portHandle = port->handle();
     m_linkOpen = true;
     m_portWritable = true;
-    m_linkOpened.wakeAll();
+    wakeSendLoop();
 }
 
 void Commrt::disconnectCom()
@@ -235,7 +242,13 @@ void Commrt::run()
     while (m_running) {
         if (!m_linkOpen) {
             onSchedule = false;
-            m_linkOpened.wait(&m_mutex);
+            lock.unlock();
+            {
+                std::unique_lock<std::mutex> wakeLock(m_wakeMutex);
+                m_wake.wait(wakeLock, [this] { return m_wakeRequested; });
+                m_wakeRequested = false;
+            }
+            lock.relock();
             continue;
         }
         const size_t queued = m_outbox.size();

@@ -13,10 +13,11 @@
 #include <QSerialPort>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 
 struct ParameterField;
 
@@ -101,11 +102,16 @@ private:
     // With m_mutex held. Closes the port; `keepLink` keeps the send loop counting the frames
     // it can no longer write, so that a vanished device ends as a link loss.
     void releasePort(bool keepLink = false);
+    void wakeSendLoop();
     static QString openFailureReason(const QSerialPort &port, const QString &devicePath);
     static QStringList listPorts();
 
+    // Wakes the idle send loop. Standard types rather than QWaitCondition, whose unlocking of
+    // m_mutex inside Qt the thread sanitizer cannot see.
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake; // with m_wakeMutex
+    bool m_wakeRequested = false;   // guarded by m_wakeMutex
     mutable QMutex m_mutex;
-    QWaitCondition m_linkOpened;                // with m_mutex; wakes the idle send loop
     LinkSession m_session;                      // guarded by m_mutex
     std::deque<LinkSession::Event> m_outbox;    // guarded by m_mutex
     bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
