@@ -1,0 +1,61 @@
+#ifndef STRIPCHART_H
+#define STRIPCHART_H
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class SampleRing;
+
+// A scrolling line chart of some channels of a SampleRing over the last few seconds, with a
+// legend that gives each line's mean and standard deviation over the shown time. The right edge
+// is the ring's latest entry; gap entries break the lines. Paints only when told to update.
+class StripChart : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Series
+    {
+        int channel;
+        QString name;
+        QColor color;
+        int decimals;
+    };
+
+    explicit StripChart(QWidget *parent = nullptr);
+
+    void setSource(const SampleRing *ring) { m_ring = ring; }
+    void setSeries(const QList<Series> &series);
+    void setWindowMs(qint64 windowMs);
+    // Automatic scaling never shows less than `minimumSpan`; the fixed scale is used instead
+    // while `fixed` is set.
+    void setScale(double minimumSpan, double fixedLow, double fixedHigh);
+    void setFixedScale(bool fixed);
+
+    qint64 windowMs() const { return m_windowMs; }
+    // The vertical range the last paint used.
+    double shownLow() const { return m_low; }
+    double shownHigh() const { return m_high; }
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void chooseRange(int first);
+    int legendHeight() const;
+
+    const SampleRing *m_ring = nullptr;
+    QList<Series> m_series;
+    qint64 m_windowMs = 30000;
+    double m_minimumSpan = 1;
+    double m_fixedLow = -1;
+    double m_fixedHigh = 1;
+    bool m_fixed = false;
+    double m_low = -1;
+    double m_high = 1;
+};
+
+#endif
