@@ -17,6 +17,8 @@ constexpr int axisWidth = 34; // room for the scale labels
 constexpr int topMargin = 4;
 constexpr int rightMargin = 4;
 constexpr int gridLines = 4;
+constexpr int legendIndent = 4;
+constexpr qint64 legendPeriodMs = 500; // figures that change faster cannot be read
 
 // 1, 2 or 5 times a power of ten, at least `raw`.
 double niceStep(double raw)
@@ -48,6 +50,7 @@ StripChart::StripChart(QWidget *parent) : QWidget(parent)
 void StripChart::setSeries(const QList<Series> &series)
 {
     m_series = series;
+    m_legendTime = -1;
     updateGeometry();
     update();
 }
@@ -55,6 +58,7 @@ void StripChart::setSeries(const QList<Series> &series)
 void StripChart::setWindowMs(qint64 windowMs)
 {
     m_windowMs = qMax<qint64>(1000, windowMs);
+    m_legendTime = -1;
     update();
 }
 
@@ -109,6 +113,38 @@ void StripChart::chooseRange(int first)
     m_high = centre + span / 2;
 }
 
+const QStaticText &StripChart::scaleText(const QString &text)
+{
+    if (m_scaleTexts.size() > 64)
+        m_scaleTexts.clear();
+    auto it = m_scaleTexts.find(text);
+    if (it == m_scaleTexts.end()) {
+        it = m_scaleTexts.insert(text, QStaticText(text));
+        it->prepare(QTransform(), font());
+    }
+    return *it;
+}
+
+void StripChart::updateLegend(qint64 fromMs, qint64 latestMs)
+{
+    if (m_legendTime >= 0 && latestMs >= m_legendTime && latestMs - m_legendTime < legendPeriodMs &&
+        m_legend.size() == m_series.size())
+        return;
+    m_legendTime = latestMs;
+    m_legend.clear();
+    for (const Series &s : std::as_const(m_series)) {
+        const SampleRing::Statistics st =
+            m_ring ? m_ring->statistics(s.channel, fromMs) : SampleRing::Statistics();
+        QString text = s.name;
+        if (st.count > 0)
+            text += QStringLiteral("  μ %1  σ %2")
+                        .arg(QString::number(st.mean, 'f', s.decimals),
+                             QString::number(st.deviation, 'f', s.decimals + 1));
+        m_legend.append(QStaticText(text));
+        m_legend.last().prepare(QTransform(), font());
+    }
+}
+
 void StripChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -139,9 +175,9 @@ void StripChart::paintEvent(QPaintEvent *)
         painter.setPen(gridColor);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(textColor);
-        painter.drawText(QRectF(0, y - metrics.height() / 2.0, axisWidth - 3, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         scaleLabel(std::abs(v) < step / 2 ? 0 : v, step));
+        const QStaticText &label = scaleText(scaleLabel(std::abs(v) < step / 2 ? 0 : v, step));
+        painter.drawStaticText(
+            QPointF(axisWidth - 3 - label.size().width(), y - label.size().height() / 2), label);
     }
     painter.setPen(gridColor);
     for (int i = 1; i < 10; ++i) {
@@ -154,7 +190,7 @@ void StripChart::paintEvent(QPaintEvent *)
     painter.setClipRect(plot);
     const double xScale = plot.width() / double(m_windowMs);
     for (const Series &s : std::as_const(m_series)) {
-        painter.setPen(QPen(s.color, 1.2));
+        painter.setPen(QPen(s.color, 1));
         QPolygonF line;
         int column = INT_MIN;
         double first = 0, lowest = 0, highest = 0, last = 0;
@@ -198,20 +234,14 @@ void StripChart::paintEvent(QPaintEvent *)
     painter.drawRect(plot);
 
     // Legend with the noise figures of the shown time.
+    updateLegend(left, right);
     int y = legendTop + 3;
     const int lineHeight = metrics.height();
-    for (const Series &s : std::as_const(m_series)) {
-        painter.fillRect(QRectF(axisWidth, y + lineHeight / 2.0 - 1.5, 12, 3), s.color);
-        const SampleRing::Statistics st =
-            m_ring ? m_ring->statistics(s.channel, left) : SampleRing::Statistics();
-        QString text = s.name;
-        if (st.count > 0)
-            text += QStringLiteral("   %1 %2   σ %3")
-                        .arg(tr("mean"), QString::number(st.mean, 'f', s.decimals),
-                             QString::number(st.deviation, 'f', s.decimals + 1));
-        painter.setPen(textColor);
-        painter.drawText(QRectF(axisWidth + 16, y, width() - axisWidth - 16, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.setPen(textColor);
+    for (int i = 0; i < m_series.size(); ++i) {
+        painter.fillRect(QRectF(legendIndent, y + lineHeight / 2.0 - 1.5, 10, 3),
+                         m_series[i].color);
+        painter.drawStaticText(QPointF(legendIndent + 13, y), m_legend[i]);
         y += lineHeight;
     }
 }

@@ -2,7 +2,9 @@
 #define STRIPCHART_H
 
 #include <QColor>
+#include <QHash>
 #include <QList>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +48,8 @@ protected:
 private:
     void chooseRange(int first);
     int legendHeight() const;
+    void updateLegend(qint64 fromMs, qint64 latestMs);
+    const QStaticText &scaleText(const QString &text);
 
     const SampleRing *m_ring = nullptr;
     QList<Series> m_series;
@@ -56,6 +60,10 @@ private:
     bool m_fixed = false;
     double m_low = -1;
     double m_high = 1;
+    // Laid-out texts: the legend is redone twice a second, the scale labels when they change.
+    QList<QStaticText> m_legend;
+    qint64 m_legendTime = -1;
+    QHash<QString, QStaticText> m_scaleTexts;
 };
 
 #endif
