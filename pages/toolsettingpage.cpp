@@ -5,6 +5,7 @@
 #include "commrt.h"
 #include "helppages.h"
 #include "parameterfile.h"
+#include "telemetrypanel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -41,6 +42,8 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
     connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
             &ToolSettingPage::onCalibSensor);
     connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
+    connect(commrt, &Commrt::statusChangedText, this, &ToolSettingPage::onLinkStatus,
+            Qt::QueuedConnection);
 }
 
 ToolSettingPage::~ToolSettingPage()
@@ -65,6 +68,18 @@ void ToolSettingPage::updateTelemetryInfo()
     ui->lineEditPitch->setText(oneDecimal(t.pitch));
     ui->lineEditRoll->setText(oneDecimal(t.roll));
     ui->lineEditHeading->setText(oneDecimal(t.heading));
+    ui->telemetryPanel->addTelemetry(t);
+}
+
+void ToolSettingPage::linkClosed()
+{
+    ui->telemetryPanel->linkClosed();
+}
+
+void ToolSettingPage::onLinkStatus(quint16 code)
+{
+    if (code == StatusDisconnected)
+        ui->telemetryPanel->linkLost();
 }
 
 void ToolSettingPage::onExportParameters()

@@ -9,8 +9,8 @@ namespace Ui {
 class ToolSettingPage;
 }
 
-// Live sensor values, saving and loading the whole parameter block as a file, and the two
-// calibrations.
+// Live sensor values with their graphs and recording, saving and loading the whole parameter block
+// as a file, and the two calibrations.
 class ToolSettingPage : public QWidget
 {
     Q_OBJECT
@@ -33,12 +33,15 @@ signals:
 
 public slots:
     void updateTelemetryInfo();
+    // The user closed the link: the graphs empty and a recording ends.
+    void linkClosed();
 
 private slots:
     void onExportParameters();
     void onImprotParameters();
     void onCalibSensor();
     void onCalibAngle();
+    void onLinkStatus(quint16 code);
 
 private:
     void showNotice(const QString &text);

@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
+#include "toolsettingpage.h"
 #include "toolwidget.h"
 
 #include <QApplication>
@@ -80,6 +81,9 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(toolBar, &toolWidget::serialConnect, commrt, &Commrt::connectCom, Qt::QueuedConnection);
     connect(toolBar, &toolWidget::serialDisconnect, commrt, &Commrt::disconnectCom,
+            Qt::QueuedConnection);
+    // Queued after the link's own handling, so that no record of the closed link follows.
+    connect(toolBar, &toolWidget::serialDisconnect, content->toolPage, &ToolSettingPage::linkClosed,
             Qt::QueuedConnection);
     connect(toolBar->portComboBox, &QComboBox::currentTextChanged, commrt, &Commrt::portNameChanged,
             Qt::QueuedConnection);

@@ -179,6 +179,10 @@
 <context>
     <name>ToolSettingPage</name>
     <message>
+        <source>Graphs</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

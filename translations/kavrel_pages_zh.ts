@@ -179,6 +179,10 @@
 <context>
     <name>ToolSettingPage</name>
     <message>
+        <source>Graphs</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-SimLink::SimLink() : sim({QStringLiteral("--trace"), QStringLiteral("-")})
+SimLink::SimLink(const QStringList &arguments)
+    : sim(QStringList{QStringLiteral("--trace"), QStringLiteral("-")} + arguments)
 {
     link = std::make_unique<Commrt>();
     if (sim.portPath().isEmpty())
@@ -31,12 +32,18 @@ void SimLink::clearFrames()
     sim.clearLines();
 }
 
-QList<QByteArray> SimLink::received()
+QList<QByteArray> SimLink::replies()
+{
+    QCoreApplication::processEvents();
+    return received("RSP");
+}
+
+QList<QByteArray> SimLink::received(const char *kind)
 {
     QList<QByteArray> frames;
     for (const QString &line : sim.lines()) {
         const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() == 3 && parts[0] == QLatin1String("REQ"))
+        if (parts.size() == 3 && parts[0] == QLatin1String(kind))
             frames << QByteArray::fromHex(parts[2].toLatin1());
     }
     return frames;

@@ -14,7 +14,8 @@ class Commrt;
 class SimLink
 {
 public:
-    SimLink();
+    // `arguments` go to gimbal-sim besides the trace to standard output.
+    explicit SimLink(const QStringList &arguments = {});
     ~SimLink();
 
     // Whether the controller answered and its parameters were read.
@@ -27,6 +28,8 @@ public:
 
     // Forgets the frames received so far.
     void clearFrames();
+    // The replies sent since the last clearFrames().
+    QList<QByteArray> replies();
     // The frames received since the last clearFrames() that hold `value` in byte `offset`.
     QList<QByteArray> framesWith(int offset, quint8 value);
     // The first such frame, waiting for it if need be; empty if none came.
@@ -36,7 +39,7 @@ public:
     bool waitUntilQuiet();
 
 private:
-    QList<QByteArray> received();
+    QList<QByteArray> received(const char *kind = "REQ");
 
     SimProcess sim;
     std::unique_ptr<Commrt> link;

@@ -20,6 +20,8 @@ const QString deviceTypeOption = QStringLiteral("device-type");
 const QString firmwareOption = QStringLiteral("firmware-version");
 const QString seedOption = QStringLiteral("seed");
 const QString traceOption = QStringLiteral("trace");
+const QString vibrationOption = QStringLiteral("vibration");
+const QString vibrationAmplitudeOption = QStringLiteral("vibration-amplitude");
 
 constexpr quint8 GimbalStop = 0;
 constexpr quint8 GimbalPause = 1;
@@ -93,8 +95,17 @@ void SimController::addOptions(QCommandLineParser &parser)
          QStringLiteral("n"), QStringLiteral("27")},
         {firmwareOption, QStringLiteral("Report firmware version <n> tenths (default 12)."),
          QStringLiteral("n"), QStringLiteral("12")},
-        {seedOption, QStringLiteral("Seed of the random faults (default: the time)."),
+        {seedOption,
+         QStringLiteral("Seed of the random faults and the sensor noise (default: the time)."),
          QStringLiteral("n")},
+        {vibrationOption,
+         QStringLiteral("Shake the gimbal at <hz> (0.1..1000): the accelerometer and the "
+                        "gyroscope see a vibration of that frequency."),
+         QStringLiteral("hz")},
+        {vibrationAmplitudeOption,
+         QStringLiteral("Peak acceleration of the vibration in m/s^2 (0..50, default 1); the "
+                        "gyroscope sees 5 degrees per second per m/s^2."),
+         QStringLiteral("m/s^2"), QStringLiteral("1")},
         {traceOption,
          QStringLiteral("Write a line per frame to <file> (\"-\" standard output): \"REQ <ns> "
                         "<hex>\" for each request, \"RSP <ns> <hex>\" for each reply sent, "
@@ -132,6 +143,21 @@ SimController::SimController(const QCommandLineParser &parser)
     m_status.firmwareVersion = quint8(firmware);
     m_status.gimbalState = GimbalRun;
     m_random.seed(quint32(seed));
+
+    const auto decimal = [&](const QString &option, double low, double high, double &out) {
+        if (!parser.isSet(option))
+            return;
+        bool ok = false;
+        out = parser.value(option).toDouble(&ok);
+        if (!ok || out < low || out > high)
+            m_error =
+                QStringLiteral("--%1 takes a number from %2 to %3").arg(option).arg(low).arg(high);
+    };
+    SimMotion::Vibration vibration;
+    vibration.amplitude = 1;
+    decimal(vibrationOption, 0.1, 1000, vibration.frequency);
+    decimal(vibrationAmplitudeOption, 0, 50, vibration.amplitude);
+    m_motion.configure(quint32(seed), vibration);
 
     if (parser.isSet(rejectOption)) {
         const QString list = parser.value(rejectOption);

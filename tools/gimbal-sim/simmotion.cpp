@@ -10,6 +10,10 @@ constexpr double maxStep = 0.005;      // seconds
 constexpr double followTime = 0.15;    // seconds for the motors to close most of a gap
 constexpr double swingFrequency = 2.2; // radians per second of the hanging camera
 constexpr double swingDamping = 0.08;
+// Sensor noise as a small MEMS part shows it at rest.
+constexpr double gyroNoise = 0.1;  // degrees per second
+constexpr double accNoise = 0.02;  // m/s^2
+constexpr double gyroPerAcc = 5.0; // twist of the vibration, degrees per second per m/s^2
 
 double radians(double degrees)
 {
@@ -23,11 +27,34 @@ double wave(double time, double period, double phase = 0)
 
 } // namespace
 
-SimMotion::SimMotion() : m_noise(20240611)
+SimMotion::SimMotion()
 {
     // Power-on: the camera hangs a little nose down.
     m_pitch.angle = -12;
     m_roll.angle = 4;
+}
+
+void SimMotion::configure(quint32 seed, const Vibration &vibration)
+{
+    m_noise.seed(seed);
+    m_vibration = vibration;
+}
+
+double SimMotion::gaussian(double sigma)
+{
+    // Box-Muller; 1 - u keeps the logarithm finite.
+    const double u = 1.0 - m_noise.generateDouble();
+    const double v = m_noise.generateDouble();
+    return sigma * std::sqrt(-2.0 * std::log(u)) * std::cos(2 * pi * v);
+}
+
+double SimMotion::shake(int axis) const
+{
+    // Each axis a little weaker and out of phase, as a real mount shakes.
+    if (m_vibration.frequency <= 0)
+        return 0;
+    return m_vibration.amplitude * (1.0 - 0.25 * axis) *
+           std::sin(2 * pi * m_vibration.frequency * m_time + 2.1 * axis);
 }
 
 double SimMotion::stick(int function, const GimbalParam &params) const
@@ -118,9 +145,6 @@ void SimMotion::fill(GimbalTelemetry &telemetry, const GimbalParam &params)
     telemetry.rcMode = qint8(std::lround(stick(1, params)));
     telemetry.rcPan = qint8(std::lround(stick(2, params)));
 
-    const auto noise = [this](double amplitude) {
-        return amplitude * (m_noise.generateDouble() * 2 - 1);
-    };
     const auto wrap = [](double degrees) { return std::remainder(degrees, 360.0); };
     telemetry.roll = float(m_roll.angle);
     telemetry.pitch = float(m_pitch.angle);
@@ -132,14 +156,19 @@ void SimMotion::fill(GimbalTelemetry &telemetry, const GimbalParam &params)
     const double rollRate = m_roll.rate;
     const double pitchRate = m_pitch.rate;
     const double headingRate = m_heading.rate;
-    telemetry.gyro[0] = float(rollRate - headingRate * std::sin(theta) + noise(0.2));
-    telemetry.gyro[1] = float(pitchRate * std::cos(phi) +
-                              headingRate * std::sin(phi) * std::cos(theta) + noise(0.2));
-    telemetry.gyro[2] = float(-pitchRate * std::sin(phi) +
-                              headingRate * std::cos(phi) * std::cos(theta) + noise(0.2));
-
+    const double rates[3] = {
+        rollRate - headingRate * std::sin(theta),
+        pitchRate * std::cos(phi) + headingRate * std::sin(phi) * std::cos(theta),
+        -pitchRate * std::sin(phi) + headingRate * std::cos(phi) * std::cos(theta),
+    };
     // Gravity seen from the camera, Z up when level.
-    telemetry.acc[0] = float(gravity * std::sin(theta) + noise(0.03));
-    telemetry.acc[1] = float(-gravity * std::sin(phi) * std::cos(theta) + noise(0.03));
-    telemetry.acc[2] = float(gravity * std::cos(phi) * std::cos(theta) + noise(0.03));
+    const double gravityAxes[3] = {
+        gravity * std::sin(theta),
+        -gravity * std::sin(phi) * std::cos(theta),
+        gravity * std::cos(phi) * std::cos(theta),
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        telemetry.gyro[axis] = float(rates[axis] + gyroPerAcc * shake(axis) + gaussian(gyroNoise));
+        telemetry.acc[axis] = float(gravityAxes[axis] + shake(axis) + gaussian(accNoise));
+    }
 }

@@ -13,7 +13,17 @@
 class SimMotion
 {
 public:
+    // A shaking handle: the accelerometer sees a sine of `amplitude` m/s^2 at `frequency` Hz,
+    // the gyroscope a twist of the same frequency, 5 degrees per second per m/s^2.
+    struct Vibration
+    {
+        double frequency = 0; // Hz; 0 for none
+        double amplitude = 0;
+    };
+
     SimMotion();
+    // Seeds the sensor noise and sets the vibration.
+    void configure(quint32 seed, const Vibration &vibration);
 
     // Advances the model to `seconds` since the start.
     void advance(double seconds, quint8 gimbalState, const GimbalParam &params);
@@ -32,12 +42,15 @@ private:
     void drive(Axis &axis, double target, double maxRate, double dt);
     static void swing(Axis &axis, double rest, double push, double dt);
     double stick(int function, const GimbalParam &params) const;
+    double gaussian(double sigma);
+    double shake(int axis) const;
 
     double m_time = 0;
     Axis m_roll;
     Axis m_pitch;
     Axis m_heading;
     QRandomGenerator m_noise;
+    Vibration m_vibration;
 };
 
 #endif

@@ -1,0 +1,86 @@
+#include "telemetryrecorder.h"
+
+#include "telemetryfields.h"
+
+using namespace TelemetryFields;
+
+TelemetryRecorder::TelemetryRecorder(QObject *parent) : QObject(parent) {}
+
+TelemetryRecorder::~TelemetryRecorder()
+{
+    stop();
+}
+
+QByteArray TelemetryRecorder::header()
+{
+    QByteArray line = "time_ms";
+    for (int field = 0; field < Count; ++field) {
+        if (const char *column = describe(Field(field)).column)
+            line += ',' + QByteArray(column);
+    }
+    return line + '\n';
+}
+
+bool TelemetryRecorder::start(const QString &fileName)
+{
+    stop();
+    m_rows = 0;
+    m_written = 0;
+    m_lastElapsed = 0;
+    m_error.clear();
+    m_file.setFileName(fileName);
+    // Unbuffered: a row is on its way to the disk once append() returns, and a failing write
+    // shows at the row that caused it.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    m_clock.start();
+    if (!writeWhole(header())) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void TelemetryRecorder::stop()
+{
+    if (!m_file.isOpen())
+        return;
+    m_lastElapsed = m_clock.elapsed();
+    m_file.close();
+}
+
+void TelemetryRecorder::append(const GimbalTelemetry &telemetry)
+{
+    if (!isRecording())
+        return;
+    QByteArray line = QByteArray::number(m_clock.elapsed());
+    for (int field = 0; field < Count; ++field) {
+        const Description &d = describe(Field(field));
+        if (d.column)
+            line += ',' + QByteArray::number(value(telemetry, Field(field)), 'f', d.decimals);
+    }
+    line += '\n';
+    // Writing to a removed file succeeds and loses everything; say so at once instead.
+    if (!QFile::exists(m_file.fileName()))
+        m_error = tr("the file was removed or renamed");
+    if (!m_error.isEmpty() || !writeWhole(line)) {
+        const QString name = m_file.fileName();
+        stop();
+        emit failed(name, m_error);
+        return;
+    }
+    ++m_rows;
+}
+
+bool TelemetryRecorder::writeWhole(const QByteArray &bytes)
+{
+    if (m_file.write(bytes) == bytes.size()) {
+        m_written += bytes.size();
+        return true;
+    }
+    m_error = m_file.errorString();
+    m_file.resize(m_written);
+    return false;
+}
