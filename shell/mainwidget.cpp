@@ -1,6 +1,7 @@
 #include "mainwidget.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "programfiles.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
@@ -25,31 +26,19 @@ namespace {
 const QString langKey = QStringLiteral("System/lang");
 const QString portKey = QStringLiteral("System/Port");
 
-mainWidget::Language languageFromSetting(int value)
-{
-    if (value == mainWidget::English || value == mainWidget::Chinese)
-        return static_cast<mainWidget::Language>(value);
-    return mainWidget::Untranslated;
-}
-
-QString besideProgram(const QString &relativePath)
-{
-    return QCoreApplication::applicationDirPath() + relativePath;
-}
-
 } // namespace
 
 mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
 {
     QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-    language = languageFromSetting(settings.value(langKey, 0).toInt());
+    language = ProgramFiles::readLanguage(settings.fileName());
 
     // A file that does not load leaves the English source texts in place.
     auto *translator = new QTranslator(this);
-    if (language == English)
-        (void)translator->load(besideProgram(QStringLiteral("/language/Kavrel_en.qm")));
-    else if (language == Chinese)
-        (void)translator->load(besideProgram(QStringLiteral("/language/Kavrel_zh.qm")));
+    const QString translation =
+        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, language);
+    if (!translation.isEmpty())
+        (void)translator->load(translation);
     QCoreApplication::installTranslator(translator);
 
     setFixedSize(850, 600);
@@ -151,24 +140,6 @@ int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
     return index;
 }
 
-QString mainWidget::manualPath(quint8 language)
-{
-    if (language == English)
-        return besideProgram(QStringLiteral("/Manual/Kavrel-IV-en.pdf"));
-    if (language == Chinese)
-        return besideProgram(QStringLiteral("/Manual/Kavrel-IV-cn.pdf"));
-    return {};
-}
-
-QString mainWidget::feedbackProgramPath()
-{
-#ifdef Q_OS_WIN
-    return besideProgram(QStringLiteral("/Suggestor.exe"));
-#else
-    return besideProgram(QStringLiteral("/Suggestor"));
-#endif
-}
-
 void mainWidget::paintEvent(QPaintEvent *)
 {
     QBitmap mask(size());
@@ -195,7 +166,7 @@ void mainWidget::paintEvent(QPaintEvent *)
 
 void mainWidget::showHelp()
 {
-    const QString path = manualPath(language);
+    const QString path = ProgramFiles::manual(language);
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
@@ -212,8 +183,8 @@ QMenu *mainWidget::createLanguageMenu()
     QAction *chinese = menu->addAction(tr("Chinese"));
     english->setCheckable(true);
     chinese->setCheckable(true);
-    english->setChecked(language == English);
-    chinese->setChecked(language == Chinese);
+    english->setChecked(language == ProgramFiles::English);
+    chinese->setChecked(language == ProgramFiles::Chinese);
     connect(english, &QAction::triggered, this, &mainWidget::langChangeToEn);
     connect(chinese, &QAction::triggered, this, &mainWidget::langChangeToZh);
     return menu;
@@ -230,12 +201,12 @@ void mainWidget::showFeedback()
 {
     // Started detached: the process object can go at once without ending the program.
     QProcess process;
-    process.setProgram(feedbackProgramPath());
-    process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    process.setProgram(ProgramFiles::sibling(QStringLiteral("Suggestor")));
+    process.setWorkingDirectory(ProgramFiles::programDir());
     process.startDetached();
 }
 
-void mainWidget::storeLanguage(Language code, const QString &notice)
+void mainWidget::storeLanguage(ProgramFiles::Language code, const QString &notice)
 {
     {
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
@@ -248,12 +219,12 @@ void mainWidget::storeLanguage(Language code, const QString &notice)
 
 void mainWidget::langChangeToEn()
 {
-    storeLanguage(English, tr("<font color = 'black'>Please restart the application!</font>"));
+    storeLanguage(ProgramFiles::English, tr("<font color = 'black'>Please restart the application!</font>"));
 }
 
 void mainWidget::langChangeToZh()
 {
-    storeLanguage(Chinese, QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
+    storeLanguage(ProgramFiles::Chinese, QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
 }
 
 void mainWidget::requestAction(quint8 code)

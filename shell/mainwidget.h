@@ -2,6 +2,7 @@
 #define MAINWIDGET_H
 
 #include "portnaming.h"
+#include "programfiles.h"
 
 #include <QWidget>
 
@@ -21,16 +22,10 @@ public:
     explicit mainWidget(QWidget *parent = nullptr);
     ~mainWidget() override;
 
-    // Language codes as stored under System/lang; any other value loads no translation.
-    enum Language : quint8 { English = 0, Chinese = 1, Untranslated = 255 };
-
     // The row of the port list to select for a port saved in an earlier run, -1 for none. When
     // several names hold the saved one, the last of them wins.
     static int savedPortIndex(const QStringList &ports, const QString &saved,
                               PortNaming::Rules rules = PortNaming::nativeRules());
-    // The manual for the language; empty when there is none to show.
-    static QString manualPath(quint8 language);
-    static QString feedbackProgramPath();
 
     quint8 languageCode() const { return language; }
     Commrt *link() const { return commrt; }
@@ -56,7 +51,7 @@ private slots:
     void onStopGimbal();
 
 private:
-    void storeLanguage(Language code, const QString &notice);
+    void storeLanguage(ProgramFiles::Language code, const QString &notice);
     void requestAction(quint8 code);
 
     QString picName;

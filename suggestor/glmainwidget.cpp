@@ -2,12 +2,11 @@
 
 #include "glsuggestorclient.h"
 #include "gluploadstatus.h"
-#include "settingsfile.h"
+#include "programfiles.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QScreen>
-#include <QSettings>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -16,7 +15,7 @@ const QSize windowSize(602, 342);
 }
 
 GLMainWidget::GLMainWidget(QWidget *parent)
-    : GLMainWidget(readLanguage(SettingsFile::path()), parent)
+    : GLMainWidget(qint8(ProgramFiles::readLanguage()), parent)
 {
 }
 
@@ -24,7 +23,8 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), l
 {
     // Installed before any page exists, so every page is built with translated texts.
     auto *translator = new QTranslator(this);
-    const QString file = translationFile(language, QCoreApplication::applicationDirPath());
+    const QString file =
+        ProgramFiles::translationFile(ProgramFiles::Program::Suggestor, quint8(language));
     if (!file.isEmpty() && !translator->load(file))
         qDebug() << "no translation" << file;
     QCoreApplication::installTranslator(translator);
@@ -51,25 +51,6 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), l
     connect(statusPage, &GLUploadStatus::returnToClient, this, &GLMainWidget::goToClientWidget);
     connect(clientPage, &GLSuggestorClient::uploadError, this, &GLMainWidget::uploadError);
     connect(clientPage, &GLSuggestorClient::uploadFinished, this, &GLMainWidget::uploadFinished);
-}
-
-qint8 GLMainWidget::readLanguage(const QString &iniPath)
-{
-    // A missing file or a value that is no number reads as 0, English.
-    return qint8(
-        QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("System/lang")).toInt());
-}
-
-QString GLMainWidget::translationFile(qint8 language, const QString &programDir)
-{
-    switch (language) {
-    case 0:
-        return programDir + QLatin1String("/language/kavsuggestor_en.qm");
-    case 1:
-        return programDir + QLatin1String("/language/kavsuggestor_zh.qm");
-    default:
-        return {};
-    }
 }
 
 void GLMainWidget::goToStatusWidget()

@@ -13,7 +13,7 @@ class GLMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // The language comes from sys.ini.
+    // The language comes from sys.ini (ProgramFiles::readLanguage()).
     explicit GLMainWidget(QWidget *parent = nullptr);
     // A window in the given language (0 English, 1 Chinese, other values the source texts).
     explicit GLMainWidget(qint8 language, QWidget *parent = nullptr);
@@ -21,11 +21,6 @@ public:
     GLSuggestorClient *client() const { return clientPage; }
     GLUploadStatus *status() const { return statusPage; }
     qint8 languageCode() const { return language; }
-
-    // "System/lang" of the settings file: 0 English, 1 Chinese, other values no translation.
-    static qint8 readLanguage(const QString &iniPath);
-    // The translation for a language, empty when the language has none.
-    static QString translationFile(qint8 language, const QString &programDir);
 
 public slots:
     void goToClientWidget();

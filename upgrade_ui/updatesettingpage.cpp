@@ -6,6 +6,7 @@
 #include "gimbalrecords.h"
 #include "packagesfile.h"
 #include "portnaming.h"
+#include "programfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,28 +21,6 @@ namespace {
 
 constexpr quint8 kavrelDeviceType = 27;
 
-QString helpPagePath(quint8 language)
-{
-    const QString base = QCoreApplication::applicationDirPath();
-    switch (language) {
-    case 0:
-        return base + QStringLiteral("/doc/en_US/info.html");
-    case 1:
-        return base + QStringLiteral("/doc/zh_CN/info.html");
-    default:
-        return {};
-    }
-}
-
-QString updaterPath()
-{
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Updater.exe");
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Updater");
-#endif
-}
-
 } // namespace
 
 updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 language)
@@ -53,8 +32,9 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
     QFont helpFont = ui->webViewUpgrade->font();
     helpFont.setFamily(QStringLiteral("Arial"));
     ui->webViewUpgrade->setFont(helpFont);
-    const QString helpPage = helpPagePath(language);
-    if (!helpPage.isEmpty() && QFileInfo::exists(helpPage))
+    const QString helpFolder = ProgramFiles::helpFolder(language);
+    const QString helpPage = helpFolder + QStringLiteral("info.html");
+    if (!helpFolder.isEmpty() && QFileInfo::exists(helpPage))
         ui->webViewUpgrade->setSource(QUrl::fromLocalFile(helpPage));
 
     // Shown from the first start on, so that it can keep the last run's outcome.
@@ -151,7 +131,7 @@ void updatesettingpage::openFirmwareFile()
 
 void updatesettingpage::updateSoftware()
 {
-    const QString program = updaterPath();
+    const QString program = ProgramFiles::sibling(QStringLiteral("Updater"));
     QString problem;
     if (!QFileInfo(program).isFile())
         problem = tr("The updater %1 was not found.");

@@ -79,8 +79,6 @@ private slots:
 
     void savedPortIndex_data();
     void savedPortIndex();
-    void manualPerLanguage_data();
-    void manualPerLanguage();
 
     void languageFromSettings_data();
     void languageFromSettings();
@@ -153,24 +151,6 @@ void TstMainWidget::savedPortIndex()
     QCOMPARE(mainWidget::savedPortIndex(ports, saved, PortNaming::Rules(rules)), index);
 }
 
-void TstMainWidget::manualPerLanguage_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("manual");
-    QTest::newRow("English") << 0 << "/Manual/Kavrel-IV-en.pdf";
-    QTest::newRow("Chinese") << 1 << "/Manual/Kavrel-IV-cn.pdf";
-    QTest::newRow("other") << 2 << "";
-}
-
-void TstMainWidget::manualPerLanguage()
-{
-    QFETCH(int, language);
-    QFETCH(QString, manual);
-    const QString expected =
-        manual.isEmpty() ? QString() : QCoreApplication::applicationDirPath() + manual;
-    QCOMPARE(mainWidget::manualPath(quint8(language)), expected);
-}
-
 void TstMainWidget::languageFromSettings_data()
 {
     QTest::addColumn<QString>("settings");
@@ -232,7 +212,7 @@ void TstMainWidget::languageChangeIsStoredForNextStart()
     QCOMPARE(settingValue(QStringLiteral("System/lang")), stored);
     QCOMPARE(settingValue(QStringLiteral("System/Port")), QStringLiteral("COM7"));
     // Nothing changes before the next start.
-    QCOMPARE(window.languageCode(), quint8(mainWidget::English));
+    QCOMPARE(window.languageCode(), quint8(ProgramFiles::English));
     QCOMPARE(window.toolBarWidget()->connectButton->text(), QStringLiteral("Connect"));
 }
 

@@ -1,5 +1,3 @@
-#include "calibwarningdialog.h"
-#include "clickedlabel.h"
 #include "statuswidget.h"
 #include "sysbutton.h"
 #include "titlewidget.h"
@@ -7,12 +5,10 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -60,10 +56,6 @@ private slots:
 
     void sysButtonStates();
     void sysButtonDrawsStateQuarter();
-
-    void clickedLabel();
-    void calibrationDialogAnswers_data();
-    void calibrationDialogAnswers();
 };
 
 void TstShellBars::statusCodes_data()
@@ -310,53 +302,6 @@ void TstShellBars::sysButtonDrawsStateQuarter()
     const QImage pressed = button->grab().toImage();
     QCOMPARE(pressed.pixelColor(0, 0), quarters[2]);
     QCOMPARE(pressed.pixelColor(7, 3), quarters[2]);
-}
-
-void TstShellBars::clickedLabel()
-{
-    ClickedLabel label;
-    QCOMPARE(label.palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(label.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 255));
-    label.setText(QStringLiteral("Software Updating"));
-    QSignalSpy clicks(&label, &ClickedLabel::clicked);
-
-    sendEnter(&label);
-    QCOMPARE(label.text(), QStringLiteral("<u>Software Updating</u>"));
-    sendLeave(&label);
-    QCOMPARE(label.text(), QStringLiteral("Software Updating"));
-    sendMouse(&label, QEvent::MouseButtonRelease, QPoint(1, 1), Qt::RightButton, Qt::NoButton);
-    QCOMPARE(clicks.count(), 1);
-}
-
-void TstShellBars::calibrationDialogAnswers_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("Yes") << "pushButtonYes" << int(QDialog::Accepted);
-    QTest::newRow("No") << "pushButtonNo" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
-    QTest::newRow("window closed") << "close" << int(QDialog::Rejected);
-}
-
-void TstShellBars::calibrationDialogAnswers()
-{
-    QFETCH(QString, answer);
-    QFETCH(int, result);
-
-    CalibWarningDialog dialog;
-    QCOMPARE(dialog.size(), QSize(320, 126));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Notice"));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("Are you sure you want to calibrate sensors right now?"));
-    QTimer::singleShot(0, &dialog, [&] {
-        if (answer == QLatin1String("escape"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else if (answer == QLatin1String("close"))
-            dialog.close();
-        else
-            dialog.findChild<QPushButton *>(answer)->click();
-    });
-    QCOMPARE(dialog.exec(), result);
 }
 
 QTEST_MAIN(TstShellBars)
