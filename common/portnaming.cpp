@@ -82,8 +82,8 @@ QString announcedDevice(const QString &path)
 #ifdef Q_OS_UNIX
     if (!isAnnouncementName(QFileInfo(path).fileName()))
         return {};
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat info;
@@ -187,8 +187,8 @@ QString PortNaming::announceVirtualPort(const QString &devicePath)
     if (fd < 0)
         return {};
     const QByteArray contents = announcementContents(devicePath);
-    const bool written = ::write(fd, contents.constData(), size_t(contents.size())) ==
-                         ssize_t(contents.size());
+    const bool written =
+        ::write(fd, contents.constData(), size_t(contents.size())) == ssize_t(contents.size());
     ::close(fd);
     if (!written) {
         ::unlink(QFile::encodeName(path).constData());
@@ -217,9 +217,8 @@ QStringList PortNaming::announcedVirtualPorts()
     const QString folder = announcementFolder();
     if (folder.isEmpty())
         return ports;
-    const auto names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const auto names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         const QString path = folder + QLatin1Char('/') + name;
         const QString device = announcedDevice(path);

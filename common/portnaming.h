@@ -30,7 +30,10 @@ public:
     static bool isRestorable(const QString &savedName, Rules rules);
 
     static bool isPortName(const QString &name) { return isPortName(name, nativeRules()); }
-    static QString linkDevicePath(const QString &name) { return linkDevicePath(name, nativeRules()); }
+    static QString linkDevicePath(const QString &name)
+    {
+        return linkDevicePath(name, nativeRules());
+    }
     static QString bootloaderDevicePath(const QString &name)
     {
         return bootloaderDevicePath(name, nativeRules());

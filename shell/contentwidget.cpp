@@ -66,6 +66,16 @@ void contentWidget::changePage(QListWidgetItem *current, QListWidgetItem *previo
     updateAllPages();
 }
 
+bool contentWidget::upgradeRunning() const
+{
+    return upgradePage->isUpgradeRunning();
+}
+
+void contentWidget::stopUpgrade()
+{
+    upgradePage->cancelUpgrade();
+}
+
 void contentWidget::updateAllPages()
 {
     basicPage->updatePage();

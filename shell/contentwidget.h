@@ -23,6 +23,11 @@ public:
     ToolSettingPage *toolPage;
     updatesettingpage *upgradePage;
 
+    // A firmware upgrade is running on the upgrade page.
+    bool upgradeRunning() const;
+    // Stops it as its Cancel button does.
+    void stopUpgrade();
+
 signals:
     void noticeStatusChanged(const QString &text);
     void displayCloseCOMPort();

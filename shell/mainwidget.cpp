@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
@@ -164,6 +166,28 @@ void mainWidget::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(rect(), frame);
 }
 
+void mainWidget::closeEvent(QCloseEvent *event)
+{
+    if (content->upgradeRunning()) {
+        QMessageBox box(QMessageBox::Warning, tr("Firmware upgrade running"),
+                        tr("A firmware upgrade is running. Stopping it now leaves the controller "
+                           "without working firmware until an upgrade completes.\n\n"
+                           "Stop the upgrade and close Kavrel IV?"),
+                        QMessageBox::NoButton, this);
+        QPushButton *carryOn = box.addButton(tr("Carry on upgrading"), QMessageBox::RejectRole);
+        QPushButton *stop = box.addButton(tr("Stop and close"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(carryOn);
+        box.setEscapeButton(carryOn);
+        box.exec();
+        if (box.clickedButton() != stop) {
+            event->ignore();
+            return;
+        }
+        content->stopUpgrade();
+    }
+    event->accept();
+}
+
 void mainWidget::showHelp()
 {
     const QString path = ProgramFiles::manual(language);
@@ -219,12 +243,14 @@ void mainWidget::storeLanguage(ProgramFiles::Language code, const QString &notic
 
 void mainWidget::langChangeToEn()
 {
-    storeLanguage(ProgramFiles::English, tr("<font color = 'black'>Please restart the application!</font>"));
+    storeLanguage(ProgramFiles::English,
+                  tr("<font color = 'black'>Please restart the application!</font>"));
 }
 
 void mainWidget::langChangeToZh()
 {
-    storeLanguage(ProgramFiles::Chinese, QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
+    storeLanguage(ProgramFiles::Chinese,
+                  QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
 }
 
 void mainWidget::requestAction(quint8 code)

@@ -38,6 +38,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Asks first while a firmware upgrade runs.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void showHelp();

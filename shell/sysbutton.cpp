@@ -1,5 +1,6 @@
 #include "sysbutton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 sysButton::sysButton(const QString &picName, const QString &tipText, QWidget *parent)
@@ -22,11 +23,13 @@ void sysButton::mousePressEvent(QMouseEvent *)
     setSpriteState(Pressed);
 }
 
-// The click is reported wherever the pointer is released, also outside the button.
-void sysButton::mouseReleaseEvent(QMouseEvent *)
+// As with any button, a press released outside it is no click: the way to change one's mind.
+void sysButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    setSpriteState(Hover);
-    emit clicked(false);
+    const bool inside = rect().contains(event->position().toPoint());
+    setSpriteState(inside ? Hover : Normal);
+    if (inside)
+        emit clicked(false);
 }
 
 void sysButton::enterEvent(QEnterEvent *)

@@ -45,7 +45,8 @@ titleWidget::titleWidget(QWidget *parent) : QWidget(parent)
     connect(helpButton, &QPushButton::clicked, this, &titleWidget::showHelp);
     connect(feedbackButton, &QPushButton::clicked, this, &titleWidget::showFeedback);
     connect(minButton, &QPushButton::clicked, this, &titleWidget::showMin);
-    connect(closeButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    // Through the window's own close, which may ask first.
+    connect(closeButton, &QPushButton::clicked, this, [this] { window()->close(); });
 
     auto *languageBox = new QHBoxLayout;
     languageBox->setContentsMargins(20, 0, 0, 0);

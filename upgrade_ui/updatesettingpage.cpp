@@ -84,11 +84,7 @@ void updatesettingpage::startUpgrade()
     // A cancelled run may still report the block in flight: it rewrites the same progress line
     // until the run's end closes it.
     if (running) {
-        flasher->stop();
-        running = false;
-        ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
-        // Held until the cancelled run has ended: the library takes no new run before that.
-        ui->pushButtonStartUpgrade->setEnabled(false);
+        cancelUpgrade();
         return;
     }
 
@@ -117,6 +113,17 @@ void updatesettingpage::startUpgrade()
     flasher->start(upgradePortName, firmwarePath);
     running = true;
     ui->pushButtonStartUpgrade->setText(tr("Cancel"));
+}
+
+void updatesettingpage::cancelUpgrade()
+{
+    if (!running)
+        return;
+    flasher->stop();
+    running = false;
+    ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
+    // Held until the cancelled run has ended: the library takes no new run before that.
+    ui->pushButtonStartUpgrade->setEnabled(false);
 }
 
 void updatesettingpage::openFirmwareFile()

@@ -27,6 +27,11 @@ public:
     // installed software version.
     void refreshDeviceInfo();
 
+    // Whether a firmware upgrade is running (and not yet cancelled).
+    bool isUpgradeRunning() const { return running; }
+    // Stops a running upgrade as Cancel does; the library ends the run soon after.
+    void cancelUpgrade();
+
 signals:
     // The page has closed the link's port to hand it to the bootloader.
     void displayCloseCOMPort();

@@ -2,9 +2,9 @@
 #include "portnaming.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,27 +49,61 @@ void TestCommon::portNames_data()
     QTest::addColumn<int>("number");
 
     const QString p = QStringLiteral("\\\\.\\");
-    QTest::newRow("COM1") << true << "COM1" << "COM1" << p + "COM1" << 1;
-    QTest::newRow("COM9") << true << "COM9" << "COM9" << p + "COM9" << 9;
+    QTest::newRow("COM1") << true << "COM1"
+                          << "COM1" << p + "COM1" << 1;
+    QTest::newRow("COM9") << true << "COM9"
+                          << "COM9" << p + "COM9" << 9;
     QTest::newRow("COM10") << true << "COM10" << p + "COM10" << p + "COM10" << 10;
     QTest::newRow("COM256") << true << "COM256" << p + "COM256" << p + "COM256" << 256;
-    QTest::newRow("lower case") << true << "com3" << "" << "" << 0;
-    QTest::newRow("LPT1") << true << "LPT1" << "" << "" << 0;
-    QTest::newRow("no number") << true << "COM" << "" << "" << 0;
-    QTest::newRow("COM0") << true << "COM0" << "" << "" << 0;
-    QTest::newRow("trailing text") << true << "COM3 (USB)" << "" << "" << 0;
-    QTest::newRow("empty, windows") << true << "" << "" << "" << 0;
-    QTest::newRow("posix name on windows") << true << "ttyUSB0" << "" << "" << 0;
+    QTest::newRow("lower case") << true << "com3"
+                                << ""
+                                << "" << 0;
+    QTest::newRow("LPT1") << true << "LPT1"
+                          << ""
+                          << "" << 0;
+    QTest::newRow("no number") << true << "COM"
+                               << ""
+                               << "" << 0;
+    QTest::newRow("COM0") << true << "COM0"
+                          << ""
+                          << "" << 0;
+    QTest::newRow("trailing text") << true << "COM3 (USB)"
+                                   << ""
+                                   << "" << 0;
+    QTest::newRow("empty, windows") << true << ""
+                                    << ""
+                                    << "" << 0;
+    QTest::newRow("posix name on windows") << true << "ttyUSB0"
+                                           << ""
+                                           << "" << 0;
 
-    QTest::newRow("ttyUSB0") << false << "ttyUSB0" << "/dev/ttyUSB0" << "/dev/ttyUSB0" << 0;
-    QTest::newRow("ttyACM1") << false << "ttyACM1" << "/dev/ttyACM1" << "/dev/ttyACM1" << 1;
-    QTest::newRow("ttyS12") << false << "ttyS12" << "/dev/ttyS12" << "/dev/ttyS12" << 12;
-    QTest::newRow("pty path") << false << "/dev/pts/3" << "/dev/pts/3" << "/dev/pts/3" << 3;
-    QTest::newRow("symlink path") << false << "/tmp/gimbal" << "/tmp/gimbal" << "/tmp/gimbal" << 0;
-    QTest::newRow("COM on posix") << false << "COM3" << "" << "" << 0;
-    QTest::newRow("relative path") << false << "dev/ttyS0" << "" << "" << 0;
-    QTest::newRow("root only") << false << "/" << "" << "" << 0;
-    QTest::newRow("empty, posix") << false << "" << "" << "" << 0;
+    QTest::newRow("ttyUSB0") << false << "ttyUSB0"
+                             << "/dev/ttyUSB0"
+                             << "/dev/ttyUSB0" << 0;
+    QTest::newRow("ttyACM1") << false << "ttyACM1"
+                             << "/dev/ttyACM1"
+                             << "/dev/ttyACM1" << 1;
+    QTest::newRow("ttyS12") << false << "ttyS12"
+                            << "/dev/ttyS12"
+                            << "/dev/ttyS12" << 12;
+    QTest::newRow("pty path") << false << "/dev/pts/3"
+                              << "/dev/pts/3"
+                              << "/dev/pts/3" << 3;
+    QTest::newRow("symlink path") << false << "/tmp/gimbal"
+                                  << "/tmp/gimbal"
+                                  << "/tmp/gimbal" << 0;
+    QTest::newRow("COM on posix") << false << "COM3"
+                                  << ""
+                                  << "" << 0;
+    QTest::newRow("relative path") << false << "dev/ttyS0"
+                                   << ""
+                                   << "" << 0;
+    QTest::newRow("root only") << false << "/"
+                               << ""
+                               << "" << 0;
+    QTest::newRow("empty, posix") << false << ""
+                                  << ""
+                                  << "" << 0;
 }
 
 void TestCommon::portNames()

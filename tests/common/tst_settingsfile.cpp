@@ -59,15 +59,15 @@ void TestSettingsFile::place()
         if (QFileInfo(dir).isWritable())
             QSKIP("this user may write into read-only folders");
     }
-    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     const QString path = SettingsFile::pathFor(dir);
     QCOMPARE(path, besideProgram ? local : SettingsFile::userFolder() + "/sys.ini");
     // The look leaves nothing behind, nor changes an existing file.
-    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                 QDir::NoDotAndDotDot),
-             before);
+    QCOMPARE(
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        before);
     if (!existing.isEmpty()) {
         QFile file(local);
         QVERIFY(file.open(QIODevice::ReadOnly));

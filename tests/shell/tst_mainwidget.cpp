@@ -6,6 +6,7 @@
 #include "settingsfile.h"
 #include "simprocess.h"
 #include "statuswidget.h"
+#include "titlewidget.h"
 #include "toolwidget.h"
 #include "updatesettingpage.h"
 
@@ -13,9 +14,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -67,6 +71,25 @@ void answerNextMessageBox(QString *text)
     timer->start(10);
 }
 
+// Answers the next modal dialog of type T once it is up, again until it has closed: a file
+// dialog that is still settling can refuse its first accept().
+template <typename T, typename Answer> void answerNextDialog(Answer answer)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer(dialog);
+        if (!dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
 } // namespace
 
 class TstMainWidget : public QObject
@@ -89,6 +112,7 @@ private slots:
     void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
+    void closeDuringUpgradeAsksFirst();
 };
 
 void TstMainWidget::initTestCase()
@@ -280,13 +304,13 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
 {
     Commrt link;
     {
-        contentWidget withStyle(nullptr, &link, mainWidget::English);
+        contentWidget withStyle(nullptr, &link, ProgramFiles::English);
         QVERIFY(!withStyle.styleSheet().isEmpty());
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
     QTest::ignoreMessage(QtDebugMsg, "open app.qss no!");
-    contentWidget content(nullptr, &link, mainWidget::English);
+    contentWidget content(nullptr, &link, ProgramFiles::English);
     Q_INIT_RESOURCE(kavrel);
 
     QVERIFY(content.styleSheet().isEmpty());
@@ -331,6 +355,64 @@ void TstMainWidget::connectsToSimulatedController()
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Disconnected"), 20000);
     QVERIFY(statusBar->stateText().isEmpty());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
+}
+
+void TstMainWidget::closeDuringUpgradeAsksFirst()
+{
+    // At the real line speed the 128 KiB image takes about 12 s: time enough to ask twice.
+    SimProcess sim({"--line-timing"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("fw.syaf2");
+    {
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
+    }
+
+    mainWidget window;
+    window.show();
+    updatesettingpage *page = window.pageContainer()->upgradePage;
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    auto *progress = page->findChild<QProgressBar *>("progressBarUpgrade");
+    page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
+
+    // The title bar's close button; Enter takes the default answer.
+    QString asked;
+    answerNextDialog<QMessageBox>([&asked](QMessageBox *box) {
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const auto buttons = window.titleBarWidget()->findChildren<QPushButton *>();
+    const auto close = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+        return button->toolTip() == QLatin1String("Close");
+    });
+    QVERIFY(close != buttons.end());
+    (*close)->click();
+    QVERIFY2(asked.contains("without working firmware"), qPrintable(asked));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.pageContainer()->upgradeRunning());
+
+    // The window manager's close, answered with Stop.
+    asked.clear();
+    answerNextDialog<QMessageBox>([&asked](QMessageBox *box) {
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
+        }
+    });
+    QVERIFY(window.close());
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(!window.pageContainer()->upgradeRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>("pushButtonStartUpgrade")->isEnabled(),
+                             60000);
 }
 
 int main(int argc, char *argv[])

@@ -281,8 +281,15 @@ void TstShellBars::sysButtonStates()
     sendLeave(button);
     QCOMPARE(button->state(), int(sysButton::Normal));
 
-    // Released far outside the button: still a click.
+    // Released outside the button: no click.
     sendMouse(button, QEvent::MouseButtonRelease, QPoint(-50, 40), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(button->state(), int(sysButton::Normal));
+    QCOMPARE(clicks.count(), 0);
+
+    // Pressed and released on it: a click.
+    sendEnter(button);
+    sendMouse(button, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, QPoint(7, 3), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(button->state(), int(sysButton::Hover));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.at(0).at(0).toBool(), false);

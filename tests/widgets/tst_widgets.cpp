@@ -78,7 +78,15 @@ void TstWidgets::calibrationDialogAnswers()
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
              QStringLiteral("Are you sure you want to calibrate sensors right now?"));
     QTimer::singleShot(0, &dialog, [&] {
-        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
+        // A key nothing took leaves the dialog open: end it with a result no row expects.
+        QTimer::singleShot(0, &dialog, [&] {
+            if (dialog.isVisible())
+                dialog.done(-1);
+        });
+        // Keys go where the user's would: to the focus of the active dialog.
+        QApplication::setActiveWindow(&dialog);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
         if (answer == QLatin1String("escape"))
             QTest::keyClick(focused, Qt::Key_Escape);
         else if (answer == QLatin1String("enter"))
@@ -91,11 +99,6 @@ void TstWidgets::calibrationDialogAnswers()
             dialog.close();
         else
             dialog.findChild<QPushButton *>(answer)->click();
-        // A key nothing took leaves the dialog open: end it with a result no row expects.
-        QTimer::singleShot(0, &dialog, [&] {
-            if (dialog.isVisible())
-                dialog.done(-1);
-        });
     });
     QCOMPARE(dialog.exec(), result);
 }
