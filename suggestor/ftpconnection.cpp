@@ -6,10 +6,10 @@
 namespace {
 // Progress reports are thinned out: libcurl calls back for every buffer it sends.
 const qint64 progressIntervalMs = 100;
-// A server that does not take the connection in this time is not there.
-const long connectTimeoutMs = 15000;
-// A transfer slower than this many bytes a second for this many seconds has stalled. The
-// uploader's own watchdog speaks first (20.5 s); these end the libcurl call behind it.
+// The uploader's own watchdog reports a server that stays quiet (after 20.5 s); these limits
+// end the libcurl call behind it: a server that has not taken the connection and greeted in
+// this time, or a transfer slower than this many bytes a second for this many seconds.
+const long connectTimeoutMs = 30000;
 const long lowSpeedBytes = 1;
 const long lowSpeedSeconds = 30;
 

@@ -409,7 +409,7 @@ void TestGLFtpObject::abortEndsStalledPut()
     QCOMPARE(finished.count(), 0);
 
     connection->abort();
-    // Well before any of libcurl's own limits (15 s to connect, 30 s of stalled data).
+    // Well before any of libcurl's own limits (30 s to connect, 30 s of stalled data).
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     QCOMPARE(finished.first().first().toInt(), int(CURLE_ABORTED_BY_CALLBACK));
 }
