@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), commrt(commrt)
+    : QWidget(parent), m_commrt(commrt)
 {
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral("://images/bg.png"))));
@@ -31,9 +31,9 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
         qDebug() << "open app.qss no!";
     }
 
-    basicPage = new BasicSettingPage(this, commrt, language);
-    toolPage = new ToolSettingPage(this, commrt, language);
-    upgradePage = new updatesettingpage(this, commrt, language);
+    basicPage = new BasicSettingPage(this, m_commrt, language);
+    toolPage = new ToolSettingPage(this, m_commrt, language);
+    upgradePage = new updatesettingpage(this, m_commrt, language);
 
     stack = new QStackedWidget(this);
     stack->addWidget(basicPage);
@@ -51,9 +51,9 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
-    connect(commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
+    connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
+    connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
             Qt::QueuedConnection);
 }
 
@@ -85,5 +85,5 @@ void contentWidget::updateAllPages()
 void contentWidget::configurationLoaded()
 {
     updateAllPages();
-    commrt->requestParameterWrite();
+    m_commrt->requestParameterWrite();
 }

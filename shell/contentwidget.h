@@ -16,7 +16,7 @@ class contentWidget : public QWidget
 {
     Q_OBJECT
 public:
-    contentWidget(QWidget *parent, Commrt *commrt, quint8 language);
+    contentWidget(QWidget *parent, Commrt *m_commrt, quint8 language);
 
     QStackedWidget *stack;
     BasicSettingPage *basicPage;
@@ -38,7 +38,7 @@ public slots:
     void configurationLoaded();
 
 private:
-    Commrt *commrt;
+    Commrt *m_commrt;
 };
 
 #endif

@@ -33,85 +33,86 @@ const QString portKey = QStringLiteral("System/Port");
 mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
 {
     QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-    language = ProgramFiles::readLanguage(settings.fileName());
+    m_language = ProgramFiles::readLanguage(settings.fileName());
 
     // A file that does not load leaves the English source texts in place.
     auto *translator = new QTranslator(this);
     const QString translation =
-        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, language);
+        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, m_language);
     if (!translation.isEmpty())
         (void)translator->load(translation);
     QCoreApplication::installTranslator(translator);
 
     setFixedSize(850, 600);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    picName = QStringLiteral("://images/frame.png");
+    m_picName = QStringLiteral("://images/frame.png");
 
-    titleBar = new titleWidget(this);
-    connect(titleBar, &titleWidget::showMin, this, &mainWidget::showMin);
-    connect(titleBar, &titleWidget::showMenu, this, &mainWidget::showLanguage);
-    connect(titleBar, &titleWidget::showFeedback, this, &mainWidget::showFeedback);
-    connect(titleBar, &titleWidget::showHelp, this, &mainWidget::showHelp);
+    m_titleBar = new titleWidget(this);
+    connect(m_titleBar, &titleWidget::showMin, this, &mainWidget::showMin);
+    connect(m_titleBar, &titleWidget::showMenu, this, &mainWidget::showLanguage);
+    connect(m_titleBar, &titleWidget::showFeedback, this, &mainWidget::showFeedback);
+    connect(m_titleBar, &titleWidget::showHelp, this, &mainWidget::showHelp);
 
-    toolBar = new toolWidget(this);
-    toolBar->setFocus();
+    m_toolBar = new toolWidget(this);
+    m_toolBar->setFocus();
 
-    statusBar = new statusWidget(this);
-    QPalette statusPalette = statusBar->palette();
+    m_statusBar = new statusWidget(this);
+    QPalette statusPalette = m_statusBar->palette();
     statusPalette.setColor(QPalette::WindowText, Qt::white);
-    statusBar->setPalette(statusPalette);
+    m_statusBar->setPalette(statusPalette);
 
-    commrt = new Commrt;
-    content = new contentWidget(this, commrt, language);
+    m_commrt = new Commrt;
+    m_content = new contentWidget(this, m_commrt, m_language);
 
     qRegisterMetaType<StringList>("StringList");
-    connect(toolBar, &toolWidget::askCommrtThreadUpdateDevices, commrt, &Commrt::refreshDevices,
+    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, m_commrt, &Commrt::refreshDevices,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::updatePortNames, toolBar, &toolWidget::updatePortCombo,
+    connect(m_commrt, &Commrt::updatePortNames, m_toolBar, &toolWidget::updatePortCombo,
             Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::serialConnect, commrt, &Commrt::connectCom, Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::serialDisconnect, commrt, &Commrt::disconnectCom,
+    connect(m_toolBar, &toolWidget::serialConnect, m_commrt, &Commrt::connectCom,
             Qt::QueuedConnection);
-    connect(toolBar->portComboBox, &QComboBox::currentTextChanged, commrt, &Commrt::portNameChanged,
+    connect(m_toolBar, &toolWidget::serialDisconnect, m_commrt, &Commrt::disconnectCom,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::statusChangedText, statusBar,
+    connect(m_toolBar->portComboBox, &QComboBox::currentTextChanged, m_commrt,
+            &Commrt::portNameChanged, Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::statusChangedText, m_statusBar,
             qOverload<quint16>(&statusWidget::statusTextChanged), Qt::QueuedConnection);
-    connect(commrt, &Commrt::gimbalStateChanged, statusBar, &statusWidget::rightStateTextChanged,
+    connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
+            &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::portOpenFailed, m_statusBar, &statusWidget::onPortOpenFailed,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::portOpenFailed, statusBar, &statusWidget::onPortOpenFailed,
-            Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
-    connect(toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
-    connect(toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
+    connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
+    connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
+    connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
 
-    commrt->start(QThread::InheritPriority);
+    m_commrt->start(QThread::InheritPriority);
 
-    const QStringList ports = commrt->enumeratePorts();
-    toolBar->updatePortCombo(ports);
+    const QStringList ports = m_commrt->enumeratePorts();
+    m_toolBar->updatePortCombo(ports);
     const int savedIndex = savedPortIndex(ports, settings.value(portKey).toString());
     if (savedIndex >= 0) {
-        toolBar->portComboBox->setCurrentIndex(savedIndex);
-        commrt->setPortName(settings.value(portKey).toString());
+        m_toolBar->portComboBox->setCurrentIndex(savedIndex);
+        m_commrt->setPortName(settings.value(portKey).toString());
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    content->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleBar);
-    layout->addWidget(toolBar);
-    layout->addWidget(content);
-    layout->addWidget(statusBar);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_content);
+    layout->addWidget(m_statusBar);
 
-    connect(commrt, &Commrt::parametersChanged, content, &contentWidget::updateAllPages,
+    connect(m_commrt, &Commrt::parametersChanged, m_content, &contentWidget::updateAllPages,
             Qt::QueuedConnection);
-    connect(toolBar->pageList, &QListWidget::currentItemChanged, content,
+    connect(m_toolBar->pageList, &QListWidget::currentItemChanged, m_content,
             &contentWidget::changePage);
-    connect(content, &contentWidget::noticeStatusChanged, statusBar,
+    connect(m_content, &contentWidget::noticeStatusChanged, m_statusBar,
             qOverload<const QString &>(&statusWidget::statusTextChanged));
-    connect(content, &contentWidget::displayCloseCOMPort, toolBar,
+    connect(m_content, &contentWidget::displayCloseCOMPort, m_toolBar,
             &toolWidget::onDisplayCloseCOMPort);
-    connect(content, &contentWidget::displayCloseCOMPort, statusBar,
+    connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
             &statusWidget::onDisplayCloseCOMPort);
 }
 
@@ -122,11 +123,11 @@ mainWidget::~mainWidget()
 {
     {
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-        settings.setValue(portKey, commrt->portName());
+        settings.setValue(portKey, m_commrt->portName());
     }
-    commrt->stop();
-    delete content;
-    delete commrt;
+    m_commrt->stop();
+    delete m_content;
+    delete m_commrt;
 }
 
 int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
@@ -159,7 +160,7 @@ void mainWidget::paintEvent(QPaintEvent *)
     {
         QPainter framePainter(&frame);
         framePainter.setRenderHint(QPainter::Antialiasing);
-        framePainter.setBrush(QBrush(QPixmap(picName)));
+        framePainter.setBrush(QBrush(QPixmap(m_picName)));
         framePainter.setPen(QPen(Qt::black));
         framePainter.drawRoundedRect(frame.rect(), 5.0, 5.0, Qt::AbsoluteSize);
     }
@@ -168,7 +169,7 @@ void mainWidget::paintEvent(QPaintEvent *)
 
 void mainWidget::closeEvent(QCloseEvent *event)
 {
-    if (content->upgradeRunning()) {
+    if (m_content->upgradeRunning()) {
         QMessageBox box(QMessageBox::Warning, tr("Firmware upgrade running"),
                         tr("A firmware upgrade is running. Stopping it now leaves the controller "
                            "without working firmware until an upgrade completes.\n\n"
@@ -183,14 +184,14 @@ void mainWidget::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        content->stopUpgrade();
+        m_content->stopUpgrade();
     }
     event->accept();
 }
 
 void mainWidget::showHelp()
 {
-    const QString path = ProgramFiles::manual(language);
+    const QString path = ProgramFiles::manual(m_language);
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
@@ -207,8 +208,8 @@ QMenu *mainWidget::createLanguageMenu()
     QAction *chinese = menu->addAction(tr("Chinese"));
     english->setCheckable(true);
     chinese->setCheckable(true);
-    english->setChecked(language == ProgramFiles::English);
-    chinese->setChecked(language == ProgramFiles::Chinese);
+    english->setChecked(m_language == ProgramFiles::English);
+    chinese->setChecked(m_language == ProgramFiles::Chinese);
     connect(english, &QAction::triggered, this, &mainWidget::langChangeToEn);
     connect(chinese, &QAction::triggered, this, &mainWidget::langChangeToZh);
     return menu;
@@ -255,16 +256,16 @@ void mainWidget::langChangeToZh()
 
 void mainWidget::requestAction(quint8 code)
 {
-    if (commrt->isConnected())
-        commrt->setAction(code);
+    if (m_commrt->isConnected())
+        m_commrt->setAction(code);
 }
 
 void mainWidget::onWriteFlash()
 {
-    if (!commrt->isConnected())
+    if (!m_commrt->isConnected())
         return;
-    commrt->setAction(SaveFlash);
-    statusBar->statusTextChanged(tr("Write flash now..."));
+    m_commrt->setAction(SaveFlash);
+    m_statusBar->statusTextChanged(tr("Write flash now..."));
 }
 
 void mainWidget::onRunGimbal()

@@ -27,12 +27,12 @@ public:
     static int savedPortIndex(const QStringList &ports, const QString &saved,
                               PortNaming::Rules rules = PortNaming::nativeRules());
 
-    quint8 languageCode() const { return language; }
-    Commrt *link() const { return commrt; }
-    titleWidget *titleBarWidget() const { return titleBar; }
-    toolWidget *toolBarWidget() const { return toolBar; }
-    statusWidget *statusBarWidget() const { return statusBar; }
-    contentWidget *pageContainer() const { return content; }
+    quint8 languageCode() const { return m_language; }
+    Commrt *link() const { return m_commrt; }
+    titleWidget *titleBarWidget() const { return m_titleBar; }
+    toolWidget *toolBarWidget() const { return m_toolBar; }
+    statusWidget *statusBarWidget() const { return m_statusBar; }
+    contentWidget *pageContainer() const { return m_content; }
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
@@ -56,13 +56,13 @@ private:
     void storeLanguage(ProgramFiles::Language code, const QString &notice);
     void requestAction(quint8 code);
 
-    QString picName;
-    Commrt *commrt;
-    quint8 language;
-    toolWidget *toolBar;
-    statusWidget *statusBar;
-    contentWidget *content;
-    titleWidget *titleBar;
+    QString m_picName;
+    Commrt *m_commrt;
+    quint8 m_language;
+    toolWidget *m_toolBar;
+    statusWidget *m_statusBar;
+    contentWidget *m_content;
+    titleWidget *m_titleBar;
 };
 
 #endif

@@ -4,17 +4,17 @@
 #include <QPainter>
 
 sysButton::sysButton(const QString &picName, const QString &tipText, QWidget *parent)
-    : QPushButton(parent), sprite(QStringLiteral(":/images/sysButton/") + picName),
-      spriteWidth(sprite.width() / 4), spriteHeight(sprite.height())
+    : QPushButton(parent), m_sprite(QStringLiteral(":/images/sysButton/") + picName),
+      m_spriteWidth(m_sprite.width() / 4), m_spriteHeight(m_sprite.height())
 {
     setFlat(true);
-    setFixedSize(spriteWidth, spriteHeight);
+    setFixedSize(m_spriteWidth, m_spriteHeight);
     setToolTip(tipText);
 }
 
 void sysButton::setSpriteState(int state)
 {
-    spriteState = state;
+    m_spriteState = state;
     update();
 }
 
@@ -45,6 +45,6 @@ void sysButton::leaveEvent(QEvent *)
 void sysButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(),
-                       sprite.copy(spriteState * spriteWidth, 0, spriteWidth, spriteHeight));
+    painter.drawPixmap(
+        rect(), m_sprite.copy(m_spriteState * m_spriteWidth, 0, m_spriteWidth, m_spriteHeight));
 }

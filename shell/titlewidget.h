@@ -34,16 +34,16 @@ protected:
 private:
     bool inDragArea(const QPoint &pos) const;
 
-    QPoint pressPos;
-    bool isDragging = false;
-    sysButton *menuButton;
-    sysButton *minButton;
-    sysButton *closeButton;
-    sysButton *feedbackButton;
-    sysButton *helpButton;
-    QLabel *titleLabel;
-    QLabel *languageLabel;
-    QLabel *helpLabel;
+    QPoint m_pressPos;
+    bool m_isDragging = false;
+    sysButton *m_menuButton;
+    sysButton *m_minButton;
+    sysButton *m_closeButton;
+    sysButton *m_feedbackButton;
+    sysButton *m_helpButton;
+    QLabel *m_titleLabel;
+    QLabel *m_languageLabel;
+    QLabel *m_helpLabel;
 };
 
 #endif

@@ -28,7 +28,7 @@ public:
     void refreshDeviceInfo();
 
     // Whether a firmware upgrade is running (and not yet cancelled).
-    bool isUpgradeRunning() const { return running; }
+    bool isUpgradeRunning() const { return m_running; }
     // Stops a running upgrade as Cancel does; the library ends the run soon after.
     void cancelUpgrade();
 
@@ -49,15 +49,15 @@ private:
     void addLogLine(const UpgradeLog::Line &line);
     void showLog();
 
-    Commrt *link;
-    Ui::updatesettingpage *ui;
-    BootFlasherLib *flasher;
-    QString firmwarePath;
-    quint16 deviceVersion = 0;
-    bool running = false;
-    UpgradeLog log;
+    Commrt *m_link;
+    Ui::updatesettingpage *m_ui;
+    BootFlasherLib *m_flasher;
+    QString m_firmwarePath;
+    quint16 m_deviceVersion = 0;
+    bool m_running = false;
+    UpgradeLog m_log;
     // The port the current run was given, for the log lines of systems without COM numbers.
-    QString upgradePortName;
+    QString m_upgradePortName;
 };
 
 #endif
