@@ -9,6 +9,7 @@
 #include "titlewidget.h"
 #include "toolwidget.h"
 #include "updatesettingpage.h"
+#include "widgettesting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <QtTest>
 
 namespace {
+
+using WidgetTesting::answerNextDialog;
 
 // The test's own runtime folder, so that the virtual ports it announces and the simulators it
 // starts are seen by no one else.
@@ -69,25 +72,6 @@ void answerNextMessageBox(QString *text)
         timer->deleteLater();
     });
     timer->start(10);
-}
-
-// Answers the next modal dialog of type T once it is up, again until it has closed: a file
-// dialog that is still settling can refuse its first accept().
-template <typename T, typename Answer> void answerNextDialog(Answer answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer(dialog);
-        if (!dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sysbutton.h"
 #include "titlewidget.h"
 #include "toolwidget.h"
+#include "widgettesting.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -22,19 +23,10 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void sendEnter(QWidget *widget)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(widget->mapToGlobal(QPoint(1, 1))));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void sendLeave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
+
+using WidgetTesting::sendEnter;
+using WidgetTesting::sendLeave;
 
 class TstShellBars : public QObject
 {

@@ -1,7 +1,7 @@
 #include "calibwarningdialog.h"
 #include "clickedlabel.h"
+#include "widgettesting.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,21 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-void sendEnter(QWidget *widget)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(widget->mapToGlobal(QPoint(1, 1))));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void sendLeave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-} // namespace
+using WidgetTesting::sendEnter;
+using WidgetTesting::sendLeave;
 
 class TstWidgets : public QObject
 {
