@@ -2,6 +2,7 @@
 #include "settingsfile.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 
 namespace {
@@ -12,11 +13,13 @@ struct LanguageFiles
     const char *translationSuffix;
     const char *helpFolder;
     const char *manual;
+    // Qt's own texts are English already.
+    const char *qtTranslation;
 };
 
 const LanguageFiles languageFiles[] = {
-    {ProgramFiles::English, "en", "doc/en_US/", "Manual/Kavrel-IV-en.pdf"},
-    {ProgramFiles::Chinese, "zh", "doc/zh_CN/", "Manual/Kavrel-IV-cn.pdf"},
+    {ProgramFiles::English, "en", "doc/en_US/", "Manual/Kavrel-IV-en.pdf", nullptr},
+    {ProgramFiles::Chinese, "zh", "doc/zh_CN/", "Manual/Kavrel-IV-cn.pdf", "qtbase_zh_CN.qm"},
 };
 
 const LanguageFiles *filesFor(int language)
@@ -66,6 +69,14 @@ QString ProgramFiles::translationFile(Program program, int language, const QStri
                                                         : "language/kavsuggestor_");
     return dir + QLatin1Char('/') + base + QLatin1String(files->translationSuffix) +
            QLatin1String(".qm");
+}
+
+QString ProgramFiles::qtTranslationFile(int language)
+{
+    const LanguageFiles *files = filesFor(language);
+    if (!files || !files->qtTranslation)
+        return {};
+    return inDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath), files->qtTranslation);
 }
 
 QString ProgramFiles::helpFolder(int language, const QString &dir)

@@ -27,6 +27,8 @@ public:
     // Each returns an empty string when the language has none.
     static QString translationFile(Program program, int language,
                                    const QString &dir = programDir());
+    // Qt's own texts (file dialogs, message box buttons) in the language, from the system's Qt.
+    static QString qtTranslationFile(int language);
     // Ends in '/'.
     static QString helpFolder(int language, const QString &dir = programDir());
     static QString manual(int language, const QString &dir = programDir());

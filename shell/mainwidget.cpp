@@ -42,6 +42,9 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     if (!translation.isEmpty())
         (void)translator->load(translation);
     QCoreApplication::installTranslator(translator);
+    auto *qtTranslator = new QTranslator(this);
+    if (qtTranslator->load(ProgramFiles::qtTranslationFile(m_language)))
+        QCoreApplication::installTranslator(qtTranslator);
 
     setFixedSize(850, 600);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);

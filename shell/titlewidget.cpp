@@ -35,6 +35,10 @@ titleWidget::titleWidget(QWidget *parent) : QWidget(parent)
 
     m_menuButton = new sysButton(QStringLiteral("title_bar_menu.png"), tr("Language"), this);
     m_languageLabel = whiteLabel(tr(" Language"), this);
+    // The word opens the menu as the globe beside it does.
+    m_languageLabel->setObjectName(QStringLiteral("languageLabel"));
+    m_languageLabel->setCursor(Qt::PointingHandCursor);
+    m_languageLabel->installEventFilter(this);
     m_helpLabel = whiteLabel(tr("Help "), this);
     m_helpButton = new sysButton(QStringLiteral("title_bar_help.png"), tr("Help"), this);
     m_feedbackButton =
@@ -65,6 +69,23 @@ titleWidget::titleWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_feedbackButton);
     layout->addWidget(m_minButton);
     layout->addWidget(m_closeButton);
+}
+
+bool titleWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_languageLabel)
+        return QWidget::eventFilter(watched, event);
+    // A press there is no drag; a release on the word, as with a button, opens the menu.
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            m_languageLabel->rect().contains(mouse->position().toPoint()))
+            emit showMenu();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool titleWidget::inDragArea(const QPoint &pos) const

@@ -28,6 +28,9 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), m
     if (!file.isEmpty() && !translator->load(file))
         qDebug() << "no translation" << file;
     QCoreApplication::installTranslator(translator);
+    auto *qtTranslator = new QTranslator(this);
+    if (qtTranslator->load(ProgramFiles::qtTranslationFile(quint8(language))))
+        QCoreApplication::installTranslator(qtTranslator);
 
     setWindowTitle(tr("Feedback"));
     setFixedSize(windowSize);

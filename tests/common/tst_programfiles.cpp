@@ -1,6 +1,7 @@
 #include "programfiles.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,12 @@ void TestProgramFiles::filesPerLanguage()
              inDir(suggestor));
     QCOMPARE(ProgramFiles::helpFolder(language, dir), inDir(help));
     QCOMPARE(ProgramFiles::manual(language, dir), inDir(manual));
+    // Qt's own texts: only Chinese needs a translation, from where the system's Qt keeps them.
+    const QString qt = ProgramFiles::qtTranslationFile(language);
+    if (language == ProgramFiles::Chinese)
+        QCOMPARE(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm");
+    else
+        QCOMPARE(qt, QString());
     QCOMPARE(int(ProgramFiles::language(language)),
              kavrel.isEmpty() ? int(ProgramFiles::Untranslated) : language);
 }

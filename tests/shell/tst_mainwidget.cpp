@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -189,6 +190,13 @@ void TstMainWidget::languageFromSettings()
     QVERIFY(actions.at(0)->isCheckable() && actions.at(1)->isCheckable());
     QCOMPARE(actions.at(0)->isChecked(), englishChecked);
     QCOMPARE(actions.at(1)->isChecked(), chineseChecked);
+
+    // Qt's own buttons speak the same language.
+    if (chineseChecked && !QFile::exists(ProgramFiles::qtTranslationFile(ProgramFiles::Chinese)))
+        QSKIP("Qt's translations are not installed");
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(),
+             chineseChecked ? QStringLiteral("取消") : QStringLiteral("Cancel"));
 }
 
 void TstMainWidget::languageChangeIsStoredForNextStart_data()

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,6 +46,7 @@ private slots:
 
     void titleBarDragArea_data();
     void titleBarDragArea();
+    void languageWordOpensTheMenu();
 
     void sysButtonStates();
     void sysButtonDrawsStateQuarter();
@@ -252,6 +254,23 @@ void TstShellBars::titleBarDragArea()
     const QPoint afterRelease = window.pos();
     sendMouse(bar, QEvent::MouseMove, press + displacement, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(window.pos(), afterRelease);
+}
+
+void TstShellBars::languageWordOpensTheMenu()
+{
+    titleWidget bar;
+    bar.show();
+    QSignalSpy menus(&bar, &titleWidget::showMenu);
+    auto *word = bar.findChild<QLabel *>(QStringLiteral("languageLabel"));
+    QVERIFY(word);
+    QVERIFY(word->text().contains(QStringLiteral("Language")));
+
+    // Released away from the word: nothing.
+    sendMouse(word, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(word, QEvent::MouseButtonRelease, QPoint(-30, 2), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(menus.count(), 0);
+    QTest::mouseClick(word, Qt::LeftButton);
+    QCOMPARE(menus.count(), 1);
 }
 
 void TstShellBars::sysButtonStates()
