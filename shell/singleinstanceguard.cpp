@@ -23,8 +23,10 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
     lock.setStaleLockTime(0);
     // Later starts only knock; closing their connections keeps the backlog from filling up.
     connect(&server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server.nextPendingConnection())
+        while (QLocalSocket *socket = server.nextPendingConnection()) {
             delete socket;
+            emit anotherStart();
+        }
     });
 }
 

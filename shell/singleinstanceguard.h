@@ -15,12 +15,17 @@ public:
     explicit SingleInstanceGuard(const QString &key, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
 
-    // True when this process is now the one instance, false when another one runs.
+    // True when this process is now the one instance, false when another one runs (which is
+    // then told through anotherStart()).
     bool claim();
 
     // The key of the running program: one instance per user and program file.
     static QString defaultKey();
     static QString lockFilePath(const QString &key);
+
+signals:
+    // A later start found this instance running.
+    void anotherStart();
 
 private:
     bool holderAnswers() const;
