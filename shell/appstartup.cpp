@@ -24,6 +24,6 @@ int AppStartup::run(QApplication &app, const QString &instanceKey)
     window.setWindowTitle(QStringLiteral("Kavrel IV"));
     window.show();
     QObject::connect(&guard, &SingleInstanceGuard::anotherStart, &window,
-                     &mainWidget::bringToFront);
+                     [&window] { SingleInstanceGuard::bringToFront(&window); });
     return app.exec();
 }

@@ -199,15 +199,6 @@ void mainWidget::showHelp()
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void mainWidget::bringToFront()
-{
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
-}
-
 void mainWidget::showMin()
 {
     showMinimized();

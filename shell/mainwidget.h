@@ -36,10 +36,6 @@ public:
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
-public slots:
-    // Shows the window on top of the others, also when it was minimised.
-    void bringToFront();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Asks first while a firmware upgrade runs.

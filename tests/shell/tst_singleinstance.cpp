@@ -55,6 +55,7 @@ bool TstSingleInstance::instanceAnswers(const QString &key)
 // back from being minimised, leaving it running.
 void TstSingleInstance::expectRefusedWhile(QProcess &instance)
 {
+    // Its window is up, so it listens; asking it directly would count as a later start.
     QTRY_COMPARE_WITH_TIMEOUT(output(instance), QStringLiteral("minimized\n"), 30000);
     QProcess second;
     startProbe(second);
@@ -64,9 +65,9 @@ void TstSingleInstance::expectRefusedWhile(QProcess &instance)
     const QString shown = QString::fromLocal8Bit(second.readAllStandardOutput());
     QCOMPARE(shown, QStringLiteral("Notice\n%1\n").arg(AppStartup::alreadyRunningText()));
 
+    QTRY_COMPARE_WITH_TIMEOUT(output(instance), QStringLiteral("minimized\nraised\n"), 30000);
     QVERIFY(instance.state() == QProcess::Running);
     QVERIFY(instanceAnswers(key));
-    QTRY_COMPARE_WITH_TIMEOUT(output(instance), QStringLiteral("minimized\nraised\n"), 30000);
 }
 
 void TstSingleInstance::laterStartIsAnnounced()
@@ -86,7 +87,6 @@ void TstSingleInstance::secondStartIsRefused()
 {
     QProcess first;
     startProbe(first);
-    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
     expectRefusedWhile(first);
 
     // An instance that dies without cleaning up leaves its lock behind: the next start takes it
@@ -95,7 +95,6 @@ void TstSingleInstance::secondStartIsRefused()
     QVERIFY(first.waitForFinished(20000));
     QProcess third;
     startProbe(third);
-    QTRY_VERIFY_WITH_TIMEOUT(instanceAnswers(key), 30000);
     expectRefusedWhile(third);
 
     third.terminate();
