@@ -5,7 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +41,70 @@ int trailingNumber(const QString &name)
     static const QRegularExpression pattern(QStringLiteral("([0-9]{1,5})$"));
     const auto match = pattern.match(name);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+const QByteArray announcementMagic("kavrel virtual port\n");
+
+// "vport_dev_pts_3" for /dev/pts/3: the device path with '/' as '_'.
+QString announcementName(const QString &devicePath)
+{
+    QString name = devicePath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("vport") + name;
+}
+
+bool isAnnouncementName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^vport(_[A-Za-z0-9.\\-]+)+$"));
+    return pattern.match(name).hasMatch();
+}
+
+QByteArray announcementContents(const QString &devicePath)
+{
+    return announcementMagic + devicePath.toUtf8() + '\n';
+}
+
+#ifdef Q_OS_UNIX
+// A real folder (not a link to one) that belongs to this user and that no one else may enter.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+#endif
+
+// The device an announcement file of ours names; empty for anything else. Links are not
+// followed: only a regular file with our name pattern and our contents counts.
+QString announcedDevice(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    if (!isAnnouncementName(QFileInfo(path).fileName()))
+        return {};
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info;
+    QByteArray contents(512, '\0');
+    ssize_t size = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+        size = ::read(fd, contents.data(), size_t(contents.size()));
+    ::close(fd);
+    if (size <= 0)
+        return {};
+    contents.truncate(size);
+    if (!contents.startsWith(announcementMagic) || !contents.endsWith('\n'))
+        return {};
+    const QString device = QString::fromUtf8(contents.mid(announcementMagic.size()).chopped(1));
+    if (!isPosixPath(device) || announcementName(device) != QFileInfo(path).fileName())
+        return {};
+    return device;
+#else
+    Q_UNUSED(path);
+    return {};
+#endif
 }
 
 } // namespace
@@ -89,47 +159,76 @@ bool PortNaming::isRestorable(const QString &savedName, Rules rules)
 
 QString PortNaming::announcementFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    return base + QStringLiteral("/kavrel-virtual-ports");
+#ifdef Q_OS_UNIX
+    // Only the user's private runtime folder: a shared folder would let others plant ports
+    // or make this program delete their files.
+    const QString base = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (!QDir::isAbsolutePath(base) || !isPrivateFolder(base))
+        return {};
+    const QString folder = base + QStringLiteral("/kavrel-virtual-ports");
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateFolder(folder) ? folder : QString();
+#else
+    return {};
+#endif
 }
 
 QString PortNaming::announceVirtualPort(const QString &devicePath)
 {
+#ifdef Q_OS_UNIX
     const QString folder = announcementFolder();
-    if (!QDir().mkpath(folder))
+    if (folder.isEmpty() || !isPosixPath(devicePath) ||
+        !isAnnouncementName(announcementName(devicePath)))
         return {};
-    QString fileName = devicePath;
-    fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
-    QFile file(folder + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString path = folder + QLatin1Char('/') + announcementName(devicePath);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return {};
-    file.write(devicePath.toUtf8());
-    return file.fileName();
+    const QByteArray contents = announcementContents(devicePath);
+    const bool written =
+        ::write(fd, contents.constData(), size_t(contents.size())) == ssize_t(contents.size());
+    ::close(fd);
+    if (!written) {
+        ::unlink(QFile::encodeName(path).constData());
+        return {};
+    }
+    return path;
+#else
+    Q_UNUSED(devicePath);
+    return {};
+#endif
 }
 
 void PortNaming::withdrawVirtualPort(const QString &announcementFile)
 {
-    if (!announcementFile.isEmpty())
-        QFile::remove(announcementFile);
+    const QString folder = announcementFolder();
+    if (announcementFile.isEmpty() || folder.isEmpty())
+        return;
+    const QFileInfo file(announcementFile);
+    if (file.absolutePath() == folder && !announcedDevice(file.absoluteFilePath()).isEmpty())
+        QFile::remove(file.absoluteFilePath());
 }
 
 QStringList PortNaming::announcedVirtualPorts()
 {
     QStringList ports;
-    const QDir folder(announcementFolder());
-    const auto entries = folder.entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString path = QString::fromUtf8(file.readAll()).trimmed();
+    const QString folder = announcementFolder();
+    if (folder.isEmpty())
+        return ports;
+    const auto names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const QString device = announcedDevice(path);
+        if (device.isEmpty())
+            continue; // not ours: left alone
         // A simulator that died without withdrawing leaves a file whose device is gone.
-        if (isPosixPath(path) && QFileInfo::exists(path))
-            ports << path;
+        if (QFileInfo::exists(device))
+            ports << device;
         else
-            QFile::remove(entry.filePath());
+            QFile::remove(path);
     }
     return ports;
 }

@@ -30,7 +30,10 @@ public:
     static bool isRestorable(const QString &savedName, Rules rules);
 
     static bool isPortName(const QString &name) { return isPortName(name, nativeRules()); }
-    static QString linkDevicePath(const QString &name) { return linkDevicePath(name, nativeRules()); }
+    static QString linkDevicePath(const QString &name)
+    {
+        return linkDevicePath(name, nativeRules());
+    }
     static QString bootloaderDevicePath(const QString &name)
     {
         return bootloaderDevicePath(name, nativeRules());
@@ -43,7 +46,11 @@ public:
 
     // Virtual ports (a pseudo-terminal opened by the simulated controller) never show up in the
     // system's port enumeration. A program that offers one announces it with a small file in the
-    // user's runtime folder; the announcement goes when the file is withdrawn or the port is gone.
+    // user's private runtime folder ($XDG_RUNTIME_DIR, owned by the user, no access for others);
+    // without one there are no announcements. The announcement goes when the file is withdrawn
+    // or the port is gone. Only files of ours are read or deleted there, and links are never
+    // followed.
+    // Empty when there is no private runtime folder.
     static QString announcementFolder();
     // Returns the announcement file, empty when it could not be written.
     static QString announceVirtualPort(const QString &devicePath);

@@ -1,12 +1,30 @@
 #include "settingsfile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
 const QLatin1String fileName("sys.ini");
+
+// Permission bits do not tell: a protected folder on Windows is not read-only, and root may
+// write where the bits say no. Only a file really made and removed does.
+bool canHoldFiles(const QString &dir)
+{
+    QFile probe(dir + QStringLiteral("/.sys.ini-probe-") +
+                QString::number(QCoreApplication::applicationPid()));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    return probe.remove();
 }
+
+bool opensForWriting(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+} // namespace
 
 QString SettingsFile::path()
 {
@@ -15,11 +33,11 @@ QString SettingsFile::path()
 
 QString SettingsFile::pathFor(const QString &programDir)
 {
-    const QFileInfo local(programDir + QLatin1Char('/') + fileName);
-    // An existing file must itself be writable; a missing one must be creatable.
-    const bool writable = local.exists() ? local.isWritable() : QFileInfo(programDir).isWritable();
-    if (writable)
-        return local.filePath();
+    const QString local = programDir + QLatin1Char('/') + fileName;
+    const bool usable = QFile::exists(local) ? opensForWriting(local) && canHoldFiles(programDir)
+                                             : canHoldFiles(programDir);
+    if (usable)
+        return local;
     return userFolder() + QLatin1Char('/') + fileName;
 }
 

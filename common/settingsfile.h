@@ -3,9 +3,12 @@
 
 #include <QString>
 
-// Where both programs find sys.ini. The file lives beside the programs while that folder can be
-// written (a portable installation); when it cannot (for example an installation under a
-// system folder), it moves to the user's configuration folder under the maker's name. The main
+// Where both programs find sys.ini. The file lives beside the programs while that folder really
+// takes files (a portable installation), found by making and removing one there; when it does
+// not (for example an installation under a protected system folder), it moves to the user's
+// configuration folder under the maker's name. An existing sys.ini beside the programs stays
+// in use while it opens for writing and the folder takes files (a settings file is replaced
+// through a new one beside it). The main
 // program writes the file and the feedback client only reads it, so both must ask here to end
 // up with the same file.
 class SettingsFile

@@ -1,16 +1,13 @@
 #include "helppages.h"
+#include "programfiles.h"
 
-#include <QCoreApplication>
 #include <QTextBrowser>
 
 QUrl HelpPages::folder(quint8 language)
 {
-    QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    if (language == 0)
-        path += QStringLiteral("doc/en_US/");
-    else if (language == 1)
-        path += QStringLiteral("doc/zh_CN/");
-    return QUrl::fromLocalFile(path);
+    const QString path = ProgramFiles::helpFolder(language);
+    return QUrl::fromLocalFile(path.isEmpty() ? ProgramFiles::programDir() + QLatin1Char('/')
+                                              : path);
 }
 
 void HelpPages::prepareView(QTextBrowser *view)

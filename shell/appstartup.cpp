@@ -23,5 +23,7 @@ int AppStartup::run(QApplication &app, const QString &instanceKey)
     mainWidget window;
     window.setWindowTitle(QStringLiteral("Kavrel IV"));
     window.show();
+    QObject::connect(&guard, &SingleInstanceGuard::anotherStart, &window,
+                     [&window] { SingleInstanceGuard::bringToFront(&window); });
     return app.exec();
 }

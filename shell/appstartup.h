@@ -10,7 +10,7 @@ class AppStartup
 {
 public:
     // Runs the program as the instance named by instanceKey; returns the exit code. A second
-    // start only tells the user and returns 0.
+    // start tells the user, brings the running instance's window to the front and returns 0.
     static int run(QApplication &app, const QString &instanceKey);
 
     static const char *alreadyRunningText() { return "You have open a program!"; }

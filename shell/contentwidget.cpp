@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), commrt(commrt)
+    : QWidget(parent), m_commrt(commrt)
 {
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral("://images/bg.png"))));
@@ -31,9 +31,9 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
         qDebug() << "open app.qss no!";
     }
 
-    basicPage = new BasicSettingPage(this, commrt, language);
-    toolPage = new ToolSettingPage(this, commrt, language);
-    upgradePage = new updatesettingpage(this, commrt, language);
+    basicPage = new BasicSettingPage(this, m_commrt, language);
+    toolPage = new ToolSettingPage(this, m_commrt, language);
+    upgradePage = new updatesettingpage(this, m_commrt, language);
 
     stack = new QStackedWidget(this);
     stack->addWidget(basicPage);
@@ -53,9 +53,9 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
-    connect(commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
+    connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
+    connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
             Qt::QueuedConnection);
 }
 
@@ -66,6 +66,16 @@ void contentWidget::changePage(QListWidgetItem *current, QListWidgetItem *previo
         return;
     stack->setCurrentIndex(item->listWidget()->row(item));
     updateAllPages();
+}
+
+bool contentWidget::upgradeRunning() const
+{
+    return upgradePage->isUpgradeRunning();
+}
+
+void contentWidget::stopUpgrade()
+{
+    upgradePage->cancelUpgrade();
 }
 
 void contentWidget::updateAllPages()

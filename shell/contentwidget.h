@@ -16,12 +16,17 @@ class contentWidget : public QWidget
 {
     Q_OBJECT
 public:
-    contentWidget(QWidget *parent, Commrt *commrt, quint8 language);
+    contentWidget(QWidget *parent, Commrt *m_commrt, quint8 language);
 
     QStackedWidget *stack;
     BasicSettingPage *basicPage;
     ToolSettingPage *toolPage;
     updatesettingpage *upgradePage;
+
+    // A firmware upgrade is running on the upgrade page.
+    bool upgradeRunning() const;
+    // Stops it as its Cancel button does.
+    void stopUpgrade();
 
 signals:
     void noticeStatusChanged(const QString &text);
@@ -33,7 +38,7 @@ public slots:
     void configurationLoaded();
 
 private:
-    Commrt *commrt;
+    Commrt *m_commrt;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "mainwidget.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "programfiles.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
@@ -26,105 +29,97 @@ namespace {
 const QString langKey = QStringLiteral("System/lang");
 const QString portKey = QStringLiteral("System/Port");
 
-mainWidget::Language languageFromSetting(int value)
-{
-    if (value == mainWidget::English || value == mainWidget::Chinese)
-        return static_cast<mainWidget::Language>(value);
-    return mainWidget::Untranslated;
-}
-
-QString besideProgram(const QString &relativePath)
-{
-    return QCoreApplication::applicationDirPath() + relativePath;
-}
-
 } // namespace
 
 mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
 {
     QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-    language = languageFromSetting(settings.value(langKey, 0).toInt());
+    m_language = ProgramFiles::readLanguage(settings.fileName());
 
     // A file that does not load leaves the English source texts in place.
     auto *translator = new QTranslator(this);
-    if (language == English)
-        (void)translator->load(besideProgram(QStringLiteral("/language/Kavrel_en.qm")));
-    else if (language == Chinese)
-        (void)translator->load(besideProgram(QStringLiteral("/language/Kavrel_zh.qm")));
+    const QString translation =
+        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, m_language);
+    if (!translation.isEmpty())
+        (void)translator->load(translation);
     QCoreApplication::installTranslator(translator);
+    auto *qtTranslator = new QTranslator(this);
+    if (qtTranslator->load(ProgramFiles::qtTranslationFile(m_language)))
+        QCoreApplication::installTranslator(qtTranslator);
 
     setFixedSize(850, 600);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    picName = QStringLiteral("://images/frame.png");
+    m_picName = QStringLiteral("://images/frame.png");
 
-    titleBar = new titleWidget(this);
-    connect(titleBar, &titleWidget::showMin, this, &mainWidget::showMin);
-    connect(titleBar, &titleWidget::showMenu, this, &mainWidget::showLanguage);
-    connect(titleBar, &titleWidget::showFeedback, this, &mainWidget::showFeedback);
-    connect(titleBar, &titleWidget::showHelp, this, &mainWidget::showHelp);
+    m_titleBar = new titleWidget(this);
+    connect(m_titleBar, &titleWidget::showMin, this, &mainWidget::showMin);
+    connect(m_titleBar, &titleWidget::showMenu, this, &mainWidget::showLanguage);
+    connect(m_titleBar, &titleWidget::showFeedback, this, &mainWidget::showFeedback);
+    connect(m_titleBar, &titleWidget::showHelp, this, &mainWidget::showHelp);
 
-    toolBar = new toolWidget(this);
-    toolBar->setFocus();
+    m_toolBar = new toolWidget(this);
+    m_toolBar->setFocus();
 
-    statusBar = new statusWidget(this);
-    QPalette statusPalette = statusBar->palette();
+    m_statusBar = new statusWidget(this);
+    QPalette statusPalette = m_statusBar->palette();
     statusPalette.setColor(QPalette::WindowText, Qt::white);
-    statusBar->setPalette(statusPalette);
+    m_statusBar->setPalette(statusPalette);
 
-    commrt = new Commrt;
-    content = new contentWidget(this, commrt, language);
+    m_commrt = new Commrt;
+    m_content = new contentWidget(this, m_commrt, m_language);
 
     qRegisterMetaType<StringList>("StringList");
-    connect(toolBar, &toolWidget::askCommrtThreadUpdateDevices, commrt, &Commrt::refreshDevices,
+    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, m_commrt, &Commrt::refreshDevices,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::updatePortNames, toolBar, &toolWidget::updatePortCombo,
+    connect(m_commrt, &Commrt::updatePortNames, m_toolBar, &toolWidget::updatePortCombo,
             Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::serialConnect, commrt, &Commrt::connectCom, Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::serialDisconnect, commrt, &Commrt::disconnectCom,
+    connect(m_toolBar, &toolWidget::serialConnect, m_commrt, &Commrt::connectCom,
+            Qt::QueuedConnection);
+    connect(m_toolBar, &toolWidget::serialDisconnect, m_commrt, &Commrt::disconnectCom,
             Qt::QueuedConnection);
     // Queued after the link's own handling, so that no record of the closed link follows.
-    connect(toolBar, &toolWidget::serialDisconnect, content->toolPage, &ToolSettingPage::linkClosed,
-            Qt::QueuedConnection);
-    connect(toolBar->portComboBox, &QComboBox::currentTextChanged, commrt, &Commrt::portNameChanged,
-            Qt::QueuedConnection);
-    connect(commrt, &Commrt::statusChangedText, statusBar,
+    connect(m_toolBar, &toolWidget::serialDisconnect, m_content->toolPage,
+            &ToolSettingPage::linkClosed, Qt::QueuedConnection);
+    connect(m_toolBar->portComboBox, &QComboBox::currentTextChanged, m_commrt,
+            &Commrt::portNameChanged, Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::statusChangedText, m_statusBar,
             qOverload<quint16>(&statusWidget::statusTextChanged), Qt::QueuedConnection);
-    connect(commrt, &Commrt::gimbalStateChanged, statusBar, &statusWidget::rightStateTextChanged,
+    connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
+            &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::portOpenFailed, m_statusBar, &statusWidget::onPortOpenFailed,
             Qt::QueuedConnection);
-    connect(commrt, &Commrt::portOpenFailed, statusBar, &statusWidget::onPortOpenFailed,
-            Qt::QueuedConnection);
-    connect(toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
-    connect(toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
-    connect(toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
+    connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
+    connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
+    connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
 
-    commrt->start(QThread::InheritPriority);
+    m_commrt->start(QThread::InheritPriority);
 
-    const QStringList ports = commrt->enumeratePorts();
-    toolBar->updatePortCombo(ports);
+    const QStringList ports = m_commrt->enumeratePorts();
+    m_toolBar->updatePortCombo(ports);
     const int savedIndex = savedPortIndex(ports, settings.value(portKey).toString());
     if (savedIndex >= 0) {
-        toolBar->portComboBox->setCurrentIndex(savedIndex);
-        commrt->setPortName(settings.value(portKey).toString());
+        m_toolBar->portComboBox->setCurrentIndex(savedIndex);
+        m_commrt->setPortName(settings.value(portKey).toString());
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    content->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleBar);
-    layout->addWidget(toolBar);
-    layout->addWidget(content);
-    layout->addWidget(statusBar);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_content);
+    layout->addWidget(m_statusBar);
 
-    connect(commrt, &Commrt::parametersChanged, content, &contentWidget::updateAllPages,
+    connect(m_commrt, &Commrt::parametersChanged, m_content, &contentWidget::updateAllPages,
             Qt::QueuedConnection);
-    connect(toolBar->pageList, &QListWidget::currentItemChanged, content,
+    connect(m_toolBar->pageList, &QListWidget::currentItemChanged, m_content,
             &contentWidget::changePage);
-    connect(content, &contentWidget::noticeStatusChanged, statusBar,
+    connect(m_content, &contentWidget::noticeStatusChanged, m_statusBar,
             qOverload<const QString &>(&statusWidget::statusTextChanged));
-    connect(content, &contentWidget::displayCloseCOMPort, toolBar,
+    connect(m_content, &contentWidget::displayCloseCOMPort, m_toolBar,
             &toolWidget::onDisplayCloseCOMPort);
-    connect(content, &contentWidget::displayCloseCOMPort, statusBar,
+    connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
             &statusWidget::onDisplayCloseCOMPort);
 }
 
@@ -135,11 +130,11 @@ mainWidget::~mainWidget()
 {
     {
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-        settings.setValue(portKey, commrt->portName());
+        settings.setValue(portKey, m_commrt->portName());
     }
-    commrt->stop();
-    delete content;
-    delete commrt;
+    m_commrt->stop();
+    delete m_content;
+    delete m_commrt;
 }
 
 int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
@@ -153,24 +148,6 @@ int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
             index = i;
     }
     return index;
-}
-
-QString mainWidget::manualPath(quint8 language)
-{
-    if (language == English)
-        return besideProgram(QStringLiteral("/Manual/Kavrel-IV-en.pdf"));
-    if (language == Chinese)
-        return besideProgram(QStringLiteral("/Manual/Kavrel-IV-cn.pdf"));
-    return {};
-}
-
-QString mainWidget::feedbackProgramPath()
-{
-#ifdef Q_OS_WIN
-    return besideProgram(QStringLiteral("/Suggestor.exe"));
-#else
-    return besideProgram(QStringLiteral("/Suggestor"));
-#endif
 }
 
 void mainWidget::paintEvent(QPaintEvent *)
@@ -190,16 +167,38 @@ void mainWidget::paintEvent(QPaintEvent *)
     {
         QPainter framePainter(&frame);
         framePainter.setRenderHint(QPainter::Antialiasing);
-        framePainter.setBrush(QBrush(QPixmap(picName)));
+        framePainter.setBrush(QBrush(QPixmap(m_picName)));
         framePainter.setPen(QPen(Qt::black));
         framePainter.drawRoundedRect(frame.rect(), 5.0, 5.0, Qt::AbsoluteSize);
     }
     QPainter(this).drawPixmap(rect(), frame);
 }
 
+void mainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_content->upgradeRunning()) {
+        QMessageBox box(QMessageBox::Warning, tr("Firmware upgrade running"),
+                        tr("A firmware upgrade is running. Stopping it now leaves the controller "
+                           "without working firmware until an upgrade completes.\n\n"
+                           "Stop the upgrade and close Kavrel IV?"),
+                        QMessageBox::NoButton, this);
+        QPushButton *carryOn = box.addButton(tr("Carry on upgrading"), QMessageBox::RejectRole);
+        QPushButton *stop = box.addButton(tr("Stop and close"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(carryOn);
+        box.setEscapeButton(carryOn);
+        box.exec();
+        if (box.clickedButton() != stop) {
+            event->ignore();
+            return;
+        }
+        m_content->stopUpgrade();
+    }
+    event->accept();
+}
+
 void mainWidget::showHelp()
 {
-    const QString path = manualPath(language);
+    const QString path = ProgramFiles::manual(m_language);
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
@@ -216,8 +215,8 @@ QMenu *mainWidget::createLanguageMenu()
     QAction *chinese = menu->addAction(tr("Chinese"));
     english->setCheckable(true);
     chinese->setCheckable(true);
-    english->setChecked(language == English);
-    chinese->setChecked(language == Chinese);
+    english->setChecked(m_language == ProgramFiles::English);
+    chinese->setChecked(m_language == ProgramFiles::Chinese);
     connect(english, &QAction::triggered, this, &mainWidget::langChangeToEn);
     connect(chinese, &QAction::triggered, this, &mainWidget::langChangeToZh);
     return menu;
@@ -234,12 +233,12 @@ void mainWidget::showFeedback()
 {
     // Started detached: the process object can go at once without ending the program.
     QProcess process;
-    process.setProgram(feedbackProgramPath());
-    process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    process.setProgram(ProgramFiles::sibling(QStringLiteral("Suggestor")));
+    process.setWorkingDirectory(ProgramFiles::programDir());
     process.startDetached();
 }
 
-void mainWidget::storeLanguage(Language code, const QString &notice)
+void mainWidget::storeLanguage(ProgramFiles::Language code, const QString &notice)
 {
     {
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
@@ -252,26 +251,28 @@ void mainWidget::storeLanguage(Language code, const QString &notice)
 
 void mainWidget::langChangeToEn()
 {
-    storeLanguage(English, tr("<font color = 'black'>Please restart the application!</font>"));
+    storeLanguage(ProgramFiles::English,
+                  tr("<font color = 'black'>Please restart the application!</font>"));
 }
 
 void mainWidget::langChangeToZh()
 {
-    storeLanguage(Chinese, QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
+    storeLanguage(ProgramFiles::Chinese,
+                  QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
 }
 
 void mainWidget::requestAction(quint8 code)
 {
-    if (commrt->isConnected())
-        commrt->setAction(code);
+    if (m_commrt->isConnected())
+        m_commrt->setAction(code);
 }
 
 void mainWidget::onWriteFlash()
 {
-    if (!commrt->isConnected())
+    if (!m_commrt->isConnected())
         return;
-    commrt->setAction(SaveFlash);
-    statusBar->statusTextChanged(tr("Write flash now..."));
+    m_commrt->setAction(SaveFlash);
+    m_statusBar->statusTextChanged(tr("Write flash now..."));
 }
 
 void mainWidget::onRunGimbal()

@@ -2,6 +2,7 @@
 #define MAINWIDGET_H
 
 #include "portnaming.h"
+#include "programfiles.h"
 
 #include <QWidget>
 
@@ -21,28 +22,24 @@ public:
     explicit mainWidget(QWidget *parent = nullptr);
     ~mainWidget() override;
 
-    // Language codes as stored under System/lang; any other value loads no translation.
-    enum Language : quint8 { English = 0, Chinese = 1, Untranslated = 255 };
-
     // The row of the port list to select for a port saved in an earlier run, -1 for none. When
     // several names hold the saved one, the last of them wins.
     static int savedPortIndex(const QStringList &ports, const QString &saved,
                               PortNaming::Rules rules = PortNaming::nativeRules());
-    // The manual for the language; empty when there is none to show.
-    static QString manualPath(quint8 language);
-    static QString feedbackProgramPath();
 
-    quint8 languageCode() const { return language; }
-    Commrt *link() const { return commrt; }
-    titleWidget *titleBarWidget() const { return titleBar; }
-    toolWidget *toolBarWidget() const { return toolBar; }
-    statusWidget *statusBarWidget() const { return statusBar; }
-    contentWidget *pageContainer() const { return content; }
+    quint8 languageCode() const { return m_language; }
+    Commrt *link() const { return m_commrt; }
+    titleWidget *titleBarWidget() const { return m_titleBar; }
+    toolWidget *toolBarWidget() const { return m_toolBar; }
+    statusWidget *statusBarWidget() const { return m_statusBar; }
+    contentWidget *pageContainer() const { return m_content; }
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Asks first while a firmware upgrade runs.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void showHelp();
@@ -56,16 +53,16 @@ private slots:
     void onStopGimbal();
 
 private:
-    void storeLanguage(Language code, const QString &notice);
+    void storeLanguage(ProgramFiles::Language code, const QString &notice);
     void requestAction(quint8 code);
 
-    QString picName;
-    Commrt *commrt;
-    quint8 language;
-    toolWidget *toolBar;
-    statusWidget *statusBar;
-    contentWidget *content;
-    titleWidget *titleBar;
+    QString m_picName;
+    Commrt *m_commrt;
+    quint8 m_language;
+    toolWidget *m_toolBar;
+    statusWidget *m_statusBar;
+    contentWidget *m_content;
+    titleWidget *m_titleBar;
 };
 
 #endif

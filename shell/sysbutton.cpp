@@ -1,19 +1,20 @@
 #include "sysbutton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 sysButton::sysButton(const QString &picName, const QString &tipText, QWidget *parent)
-    : QPushButton(parent), sprite(QStringLiteral(":/images/sysButton/") + picName),
-      spriteWidth(sprite.width() / 4), spriteHeight(sprite.height())
+    : QPushButton(parent), m_sprite(QStringLiteral(":/images/sysButton/") + picName),
+      m_spriteWidth(m_sprite.width() / 4), m_spriteHeight(m_sprite.height())
 {
     setFlat(true);
-    setFixedSize(spriteWidth, spriteHeight);
+    setFixedSize(m_spriteWidth, m_spriteHeight);
     setToolTip(tipText);
 }
 
 void sysButton::setSpriteState(int state)
 {
-    spriteState = state;
+    m_spriteState = state;
     update();
 }
 
@@ -22,11 +23,13 @@ void sysButton::mousePressEvent(QMouseEvent *)
     setSpriteState(Pressed);
 }
 
-// The click is reported wherever the pointer is released, also outside the button.
-void sysButton::mouseReleaseEvent(QMouseEvent *)
+// As with any button, a press released outside it is no click: the way to change one's mind.
+void sysButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    setSpriteState(Hover);
-    emit clicked(false);
+    const bool inside = rect().contains(event->position().toPoint());
+    setSpriteState(inside ? Hover : Normal);
+    if (inside)
+        emit clicked(false);
 }
 
 void sysButton::enterEvent(QEnterEvent *)
@@ -42,6 +45,6 @@ void sysButton::leaveEvent(QEvent *)
 void sysButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(),
-                       sprite.copy(spriteState * spriteWidth, 0, spriteWidth, spriteHeight));
+    painter.drawPixmap(
+        rect(), m_sprite.copy(m_spriteState * m_spriteWidth, 0, m_spriteWidth, m_spriteHeight));
 }

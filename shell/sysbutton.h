@@ -14,7 +14,7 @@ public:
 
     sysButton(const QString &picName, const QString &tipText, QWidget *parent = nullptr);
 
-    int state() const { return spriteState; }
+    int state() const { return m_spriteState; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -26,10 +26,10 @@ protected:
 private:
     void setSpriteState(int state);
 
-    int spriteState = Normal;
-    QPixmap sprite;
-    int spriteWidth;
-    int spriteHeight;
+    int m_spriteState = Normal;
+    QPixmap m_sprite;
+    int m_spriteWidth;
+    int m_spriteHeight;
 };
 
 #endif

@@ -26,6 +26,7 @@ signals:
     void showHelp();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -34,16 +35,16 @@ protected:
 private:
     bool inDragArea(const QPoint &pos) const;
 
-    QPoint pressPos;
-    bool isDragging = false;
-    sysButton *menuButton;
-    sysButton *minButton;
-    sysButton *closeButton;
-    sysButton *feedbackButton;
-    sysButton *helpButton;
-    QLabel *titleLabel;
-    QLabel *languageLabel;
-    QLabel *helpLabel;
+    QPoint m_pressPos;
+    bool m_isDragging = false;
+    sysButton *m_menuButton;
+    sysButton *m_minButton;
+    sysButton *m_closeButton;
+    sysButton *m_feedbackButton;
+    sysButton *m_helpButton;
+    QLabel *m_titleLabel;
+    QLabel *m_languageLabel;
+    QLabel *m_helpLabel;
 };
 
 #endif

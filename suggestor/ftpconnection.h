@@ -25,21 +25,23 @@ class FtpConnection : public QObject
 public:
     struct Put
     {
-        QString remotePath;          // relative to the folder the login lands in
-        QByteArray data;             // sent when source is null
-        QIODevice *source = nullptr; // open for reading; only read until finished() is emitted
-        bool ascii = false;          // TYPE A instead of TYPE I
-        QStringList commandsBefore;  // raw commands sent first, each must succeed
-        bool closeAfter = false;     // quit the connection once the file is stored
+        QString remotePath;         // relative to the folder the login lands in
+        QByteArray data;            // sent when sourceFile is empty
+        QString sourceFile;         // a local file, opened by the connection itself
+        bool ascii = false;         // TYPE A instead of TYPE I
+        QStringList commandsBefore; // raw commands sent first, each must succeed
+        bool closeAfter = false;    // quit the connection once the file is stored
     };
 
-    // server carries host, port, user name and password.
+    // server carries host, port, and the user name and password; without a user name the
+    // login is anonymous.
     explicit FtpConnection(const QUrl &server);
     ~FtpConnection() override;
 
     // Runs on the connection's thread and blocks it until the put has ended.
     void put(const Put &request);
-    // Thread-safe: makes the running or next libcurl call give up within about a second.
+    // Thread-safe: makes the running or next put give up within about a second, finishing with
+    // CURLE_ABORTED_BY_CALLBACK.
     void abort();
 
 signals:
@@ -55,12 +57,12 @@ private:
     static int progressCallback(void *self, curl_off_t, curl_off_t, curl_off_t ulTotal,
                                 curl_off_t ulNow);
 
-    const QUrl server;
-    CURL *curl = nullptr;
-    QIODevice *source = nullptr;
-    qint64 lastReported = -1;
-    QElapsedTimer sinceReport;
-    QAtomicInteger<int> aborted = 0;
+    const QUrl m_server;
+    CURL *m_curl = nullptr;
+    QIODevice *m_source = nullptr;
+    qint64 m_lastReported = -1;
+    QElapsedTimer m_sinceReport;
+    QAtomicInteger<int> m_aborted = 0;
 };
 
 #endif

@@ -20,7 +20,12 @@ const int watchdogIntervalMs = 500;
 // The report comes on the tick after this many quiet ticks: 20.5 s without any sign of life.
 const int watchdogQuietTicks = 40;
 
-// The scheme, host and port of url; an empty URL when it names no FTP server.
+// A closing window waits this long for the connection to give up (it does within about a
+// second); a libcurl call still busy after that ends on its own thread.
+const int closeLimitMs = 1500;
+
+// The scheme, host, port, user name and password of url; an empty URL when it names no FTP
+// server.
 QUrl ftpServer(const QUrl &url)
 {
     if (url.scheme() != QLatin1String("ftp") || url.host().isEmpty())
@@ -29,26 +34,32 @@ QUrl ftpServer(const QUrl &url)
     server.setScheme(url.scheme());
     server.setHost(url.host());
     server.setPort(url.port());
+    server.setUserName(url.userName());
+    server.setPassword(url.password());
     return server;
 }
 } // namespace
 
 GLFtpObject::GLFtpObject(QObject *parent)
-    : QObject(parent), adviceText(QLatin1String("")),
-      server(serverFromSettings(SettingsFile::path())), watchdog(new QTimer(this))
+    : QObject(parent), m_server(serverFromSettings(SettingsFile::path())),
+      m_watchdog(new QTimer(this))
 {
-    watchdog->setInterval(watchdogIntervalMs);
-    connect(watchdog, &QTimer::timeout, this, &GLFtpObject::timeoutControl);
+    m_watchdog->setInterval(watchdogIntervalMs);
+    connect(m_watchdog, &QTimer::timeout, this, &GLFtpObject::timeoutControl);
 }
 
 GLFtpObject::~GLFtpObject()
 {
     // The connection may be waiting inside libcurl for a reply; it gives up within a second.
-    if (ftp)
-        ftp->abort();
-    if (ftpThread) {
-        ftpThread->quit();
-        ftpThread->wait();
+    if (m_ftp)
+        m_ftp->abort();
+    if (!m_ftpThread)
+        return;
+    m_ftpThread->quit();
+    if (!m_ftpThread->wait(QDeadlineTimer(closeLimitMs))) {
+        // The put reads only what the connection owns, so it may outlive this object.
+        m_ftpThread->setParent(nullptr);
+        connect(m_ftpThread, &QThread::finished, m_ftpThread, &QObject::deleteLater);
     }
 }
 
@@ -56,9 +67,9 @@ void GLFtpObject::setServerUrl(const QUrl &url)
 {
     const QUrl usable = ftpServer(url);
     if (usable.isEmpty())
-        qWarning() << "not an FTP server, keeping" << server << ":" << url;
+        qWarning() << "not an FTP server, keeping" << m_server << ":" << url;
     else
-        server = usable;
+        m_server = usable;
 }
 
 QUrl GLFtpObject::serverFromSettings(const QString &iniPath)
@@ -73,6 +84,8 @@ QUrl GLFtpObject::serverFromSettings(const QString &iniPath)
     QUrl builtIn;
     builtIn.setScheme(QStringLiteral("ftp"));
     builtIn.setHost(QLatin1String(defaultServerHost));
+    builtIn.setUserName(QLatin1String(userName));
+    builtIn.setPassword(QLatin1String(password));
     return builtIn;
 }
 
@@ -85,100 +98,97 @@ QString GLFtpObject::remoteFileName(int number, const QString &localPath)
 
 void GLFtpObject::beginUpload()
 {
-    fileNumber = 0;
-    watchdog->start();
+    m_fileNumber = 0;
+    m_watchdog->start();
 
     const QString stamp = QDateTime::currentDateTime().toString(tr("yyyyMMddhhmmss"));
     // Seeded per run, so two machines that upload in the same second do not pick the same
     // directory (the later one would fail on making it).
     const int rnd = int(QRandomGenerator::global()->bounded(1000, 2000));
-    remoteDir = directoryPrefix + stamp + QLatin1Char('_') + QString::number(rnd);
+    m_remoteDir = directoryPrefix + stamp + QLatin1Char('_') + QString::number(rnd);
 
     abandonConnection();
-    if (!ftpThread) {
-        ftpThread = new QThread(this);
-        ftpThread->setObjectName(QStringLiteral("ftp"));
-        ftpThread->start();
+    if (!m_ftpThread) {
+        m_ftpThread = new QThread(this);
+        m_ftpThread->setObjectName(QStringLiteral("ftp"));
+        m_ftpThread->start();
     }
-    QUrl login = server;
-    login.setUserName(QLatin1String(userName));
-    login.setPassword(QLatin1String(password));
-    ftp = new FtpConnection(login);
-    ftp->moveToThread(ftpThread);
-    connect(ftpThread, &QThread::finished, ftp, &QObject::deleteLater);
+    m_ftp = new FtpConnection(m_server);
+    m_ftp->moveToThread(m_ftpThread);
+    connect(m_ftpThread, &QThread::finished, m_ftp, &QObject::deleteLater);
 
     // Reports of an abandoned connection may still be queued; the session number drops them.
-    const quint32 id = ++session;
-    connect(ftp, &FtpConnection::commandSent, this, [this, id](const QByteArray &verb) {
-        if (id == session)
+    const quint32 id = ++m_session;
+    connect(m_ftp, &FtpConnection::commandSent, this, [this, id](const QByteArray &verb) {
+        if (id == m_session)
             commandSent(verb);
     });
-    connect(ftp, &FtpConnection::replyReceived, this, [this, id] {
-        if (id == session)
-            idleTicks = 0;
+    connect(m_ftp, &FtpConnection::replyReceived, this, [this, id] {
+        if (id == m_session)
+            m_idleTicks = 0;
     });
-    connect(ftp, &FtpConnection::progress, this, [this, id](qint64 done, qint64 total) {
-        if (id != session)
+    connect(m_ftp, &FtpConnection::progress, this, [this, id](qint64 done, qint64 total) {
+        if (id != m_session)
             return;
         // Data still flowing is a sign of life, however long a single file takes.
-        idleTicks = 0;
+        m_idleTicks = 0;
         emit dataTransferProgress(done, total);
     });
-    connect(ftp, &FtpConnection::finished, this, [this, id](int curlCode, const QString &text) {
-        if (id == session)
+    connect(m_ftp, &FtpConnection::finished, this, [this, id](int curlCode, const QString &text) {
+        if (id == m_session)
             putFinished(curlCode, text);
     });
 
-    stage = Stage::Connecting;
-    idleTicks = 0;
+    m_stage = Stage::Connecting;
+    m_idleTicks = 0;
     emit noticeStateDisplay(QStringLiteral("Connecting server..."));
 
     FtpConnection::Put text;
-    text.remotePath = remoteDir + QLatin1String("/user_advice.txt");
-    text.data = adviceText.toUtf8();
+    text.remotePath = m_remoteDir + QLatin1String("/user_advice.txt");
+    text.data = m_adviceText.toUtf8();
     text.ascii = true;
-    text.commandsBefore = QStringList{QLatin1String("MKD ") + remoteDir};
-    text.closeAfter = closing = uploadList.isEmpty();
-    FtpConnection *connection = ftp;
+    text.commandsBefore = QStringList{QLatin1String("MKD ") + m_remoteDir};
+    text.closeAfter = m_closing = m_uploadList.isEmpty();
+    FtpConnection *connection = m_ftp;
     QMetaObject::invokeMethod(connection, [connection, text] { connection->put(text); });
 }
 
 void GLFtpObject::abandonConnection()
 {
-    if (!ftp)
+    if (!m_ftp)
         return;
-    ftp->abort();
-    ftp->deleteLater();
-    ftp = nullptr;
+    m_ftp->abort();
+    m_ftp->deleteLater();
+    m_ftp = nullptr;
 }
 
 void GLFtpObject::commandSent(const QByteArray &verb)
 {
-    idleTicks = 0;
+    m_idleTicks = 0;
     if (verb == "USER") {
-        stage = Stage::LoggingIn;
+        m_stage = Stage::LoggingIn;
         emit noticeStateDisplay(QStringLiteral("Logining..."));
     } else if (verb == "MKD") {
-        stage = Stage::MakingDir;
+        m_stage = Stage::MakingDir;
         emit noticeStateDisplay(QStringLiteral("Make dir..."));
     } else if (verb == "STOR") {
-        stage = Stage::Putting;
+        m_stage = Stage::Putting;
         emit noticeStateDisplay(QStringLiteral("Upload file..."));
     } else if (verb == "RETR") {
         emit noticeStateDisplay(QStringLiteral("Download file..."));
     } else if (verb == "QUIT") {
         emit noticeStateDisplay(QStringLiteral("Closeing connection..."));
-    } else if (stage == Stage::MakingDir) {
+    } else if (m_stage == Stage::MakingDir) {
         // Anything sent once the directory is made prepares the put (data connection, type).
-        stage = Stage::Putting;
+        m_stage = Stage::Putting;
     }
 }
 
 qint8 GLFtpObject::errorCode() const
 {
-    if (fileNumber > 0)
+    if (m_fileNumber > 0)
         return PutError;
-    switch (stage) {
+    switch (m_stage) {
     case Stage::Connecting:
         return ConnectError;
     case Stage::LoggingIn:
@@ -193,15 +203,13 @@ qint8 GLFtpObject::errorCode() const
 
 void GLFtpObject::putFinished(int curlCode, const QString &errorText)
 {
-    idleTicks = 0;
-    if (uploadFile.isOpen())
-        uploadFile.close();
+    m_idleTicks = 0;
     if (curlCode != CURLE_OK) {
         fail(errorCode(), errorText);
         return;
     }
-    if (closing) {
-        watchdog->stop();
+    if (m_closing) {
+        m_watchdog->stop();
         emit uploadFinished();
         return;
     }
@@ -210,18 +218,13 @@ void GLFtpObject::putFinished(int curlCode, const QString &errorText)
 
 void GLFtpObject::putNextAttachment()
 {
-    ++fileNumber;
-    const QString path = uploadList.takeFirst();
-    uploadFile.setFileName(path);
-    if (!uploadFile.open(QIODevice::ReadOnly)) {
-        fail(PutError, path + QLatin1String(": ") + uploadFile.errorString());
-        return;
-    }
+    ++m_fileNumber;
+    const QString path = m_uploadList.takeFirst();
     FtpConnection::Put attachment;
-    attachment.remotePath = remoteDir + QLatin1Char('/') + remoteFileName(fileNumber, path);
-    attachment.source = &uploadFile;
-    attachment.closeAfter = closing = uploadList.isEmpty();
-    FtpConnection *connection = ftp;
+    attachment.remotePath = m_remoteDir + QLatin1Char('/') + remoteFileName(m_fileNumber, path);
+    attachment.sourceFile = path;
+    attachment.closeAfter = m_closing = m_uploadList.isEmpty();
+    FtpConnection *connection = m_ftp;
     QMetaObject::invokeMethod(connection,
                               [connection, attachment] { connection->put(attachment); });
 }
@@ -236,8 +239,8 @@ void GLFtpObject::fail(qint8 code, const QString &errorText)
 
 void GLFtpObject::timeoutControl()
 {
-    if (++idleTicks <= watchdogQuietTicks)
+    if (++m_idleTicks <= watchdogQuietTicks)
         return;
-    watchdog->stop();
+    m_watchdog->stop();
     emit uploadError(WatchdogError);
 }

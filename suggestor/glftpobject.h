@@ -1,7 +1,6 @@
 #ifndef GLFTPOBJECT_H
 #define GLFTPOBJECT_H
 
-#include <QFile>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -27,25 +26,28 @@ public:
         WatchdogError = 100,
     };
 
-    // The collector every upload goes to unless sys.ini names another ("Feedback/Server").
+    // The collector every upload goes to unless sys.ini names another ("Feedback/Server"). Only
+    // it is sent the built-in feedback account.
     static const char defaultServerHost[];
 
     explicit GLFtpObject(QObject *parent = nullptr);
     ~GLFtpObject() override;
 
-    void setAdviceText(const QString &text) { adviceText = text; }
-    void setUploadList(const QStringList &paths) { uploadList = paths; }
-    // The server's host and port (scheme ftp); user name and password are the built-in ones.
+    void setAdviceText(const QString &text) { m_adviceText = text; }
+    void setUploadList(const QStringList &paths) { m_uploadList = paths; }
+    // The server (scheme ftp) with the user name and password written in the URL; without a
+    // user name the login is anonymous.
     void setServerUrl(const QUrl &url);
-    QUrl serverUrl() const { return server; }
+    QUrl serverUrl() const { return m_server; }
     // The directory of the current or last upload, relative to the login folder.
-    QString remoteDirectory() const { return remoteDir; }
+    QString remoteDirectory() const { return m_remoteDir; }
 
     // Starts an upload of the current text and list; abandons an upload still running.
     void beginUpload();
 
     // The server given by "Feedback/Server" in the settings file at iniPath, when it holds a
-    // usable ftp URL; otherwise the built-in collector.
+    // usable ftp URL, with the user name and password written in it or none; otherwise the
+    // built-in collector with the built-in account.
     static QUrl serverFromSettings(const QString &iniPath);
     // The name attachment number is stored under: the number and the local file's extension.
     static QString remoteFileName(int number, const QString &localPath);
@@ -69,19 +71,18 @@ private:
     void fail(qint8 code, const QString &errorText);
     qint8 errorCode() const;
 
-    QString adviceText;
-    FtpConnection *ftp = nullptr;
-    QThread *ftpThread = nullptr;
-    quint32 session = 0;
-    QUrl server;
-    QString remoteDir;
-    QStringList uploadList;
-    QFile uploadFile;
-    QTimer *watchdog;
-    qint32 idleTicks = 0;
-    qint8 fileNumber = 0;
-    Stage stage = Stage::Connecting;
-    bool closing = false; // the running put ends the connection
+    QString m_adviceText;
+    FtpConnection *m_ftp = nullptr;
+    QThread *m_ftpThread = nullptr;
+    quint32 m_session = 0;
+    QUrl m_server;
+    QString m_remoteDir;
+    QStringList m_uploadList;
+    QTimer *m_watchdog;
+    qint32 m_idleTicks = 0;
+    qint8 m_fileNumber = 0;
+    Stage m_stage = Stage::Connecting;
+    bool m_closing = false; // the running put ends the connection
 };
 
 #endif

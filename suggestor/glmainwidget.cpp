@@ -2,12 +2,11 @@
 
 #include "glsuggestorclient.h"
 #include "gluploadstatus.h"
-#include "settingsfile.h"
+#include "programfiles.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QScreen>
-#include <QSettings>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -16,18 +15,22 @@ const QSize windowSize(602, 342);
 }
 
 GLMainWidget::GLMainWidget(QWidget *parent)
-    : GLMainWidget(readLanguage(SettingsFile::path()), parent)
+    : GLMainWidget(qint8(ProgramFiles::readLanguage()), parent)
 {
 }
 
-GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), language(language)
+GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), m_language(language)
 {
     // Installed before any page exists, so every page is built with translated texts.
     auto *translator = new QTranslator(this);
-    const QString file = translationFile(language, QCoreApplication::applicationDirPath());
+    const QString file =
+        ProgramFiles::translationFile(ProgramFiles::Program::Suggestor, quint8(m_language));
     if (!file.isEmpty() && !translator->load(file))
         qDebug() << "no translation" << file;
     QCoreApplication::installTranslator(translator);
+    auto *qtTranslator = new QTranslator(this);
+    if (qtTranslator->load(ProgramFiles::qtTranslationFile(quint8(language))))
+        QCoreApplication::installTranslator(qtTranslator);
 
     setWindowTitle(tr("Feedback"));
     setFixedSize(windowSize);
@@ -37,66 +40,47 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), l
              area.y() + area.height() / 2 - windowSize.height() / 2);
     }
 
-    clientPage = new GLSuggestorClient(this);
-    statusPage = new GLUploadStatus(this);
-    statusPage->hide();
+    m_clientPage = new GLSuggestorClient(this);
+    m_statusPage = new GLUploadStatus(this);
+    m_statusPage->hide();
 
-    mainLayout = new QVBoxLayout;
-    mainLayout->setSpacing(0);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addWidget(clientPage);
-    setLayout(mainLayout);
+    m_mainLayout = new QVBoxLayout;
+    m_mainLayout->setSpacing(0);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->addWidget(m_clientPage);
+    setLayout(m_mainLayout);
 
-    connect(clientPage, &GLSuggestorClient::startUpload, this, &GLMainWidget::goToStatusWidget);
-    connect(statusPage, &GLUploadStatus::returnToClient, this, &GLMainWidget::goToClientWidget);
-    connect(clientPage, &GLSuggestorClient::uploadError, this, &GLMainWidget::uploadError);
-    connect(clientPage, &GLSuggestorClient::uploadFinished, this, &GLMainWidget::uploadFinished);
-}
-
-qint8 GLMainWidget::readLanguage(const QString &iniPath)
-{
-    // A missing file or a value that is no number reads as 0, English.
-    return qint8(
-        QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("System/lang")).toInt());
-}
-
-QString GLMainWidget::translationFile(qint8 language, const QString &programDir)
-{
-    switch (language) {
-    case 0:
-        return programDir + QLatin1String("/language/kavsuggestor_en.qm");
-    case 1:
-        return programDir + QLatin1String("/language/kavsuggestor_zh.qm");
-    default:
-        return {};
-    }
+    connect(m_clientPage, &GLSuggestorClient::startUpload, this, &GLMainWidget::goToStatusWidget);
+    connect(m_statusPage, &GLUploadStatus::returnToClient, this, &GLMainWidget::goToClientWidget);
+    connect(m_clientPage, &GLSuggestorClient::uploadError, this, &GLMainWidget::uploadError);
+    connect(m_clientPage, &GLSuggestorClient::uploadFinished, this, &GLMainWidget::uploadFinished);
 }
 
 void GLMainWidget::goToStatusWidget()
 {
-    mainLayout->removeWidget(clientPage);
-    mainLayout->addWidget(statusPage);
-    statusPage->show();
-    statusPage->showWaiting();
-    clientPage->hide();
+    m_mainLayout->removeWidget(m_clientPage);
+    m_mainLayout->addWidget(m_statusPage);
+    m_statusPage->show();
+    m_statusPage->showWaiting();
+    m_clientPage->hide();
 }
 
 void GLMainWidget::goToClientWidget()
 {
-    mainLayout->removeWidget(statusPage);
-    mainLayout->addWidget(clientPage);
-    statusPage->hide();
-    statusPage->stopWaiting();
-    clientPage->show();
+    m_mainLayout->removeWidget(m_statusPage);
+    m_mainLayout->addWidget(m_clientPage);
+    m_statusPage->hide();
+    m_statusPage->stopWaiting();
+    m_clientPage->show();
 }
 
 void GLMainWidget::uploadError(qint8)
 {
     // Every failure looks the same to the user.
-    statusPage->showFailure();
+    m_statusPage->showFailure();
 }
 
 void GLMainWidget::uploadFinished()
 {
-    statusPage->showSuccess();
+    m_statusPage->showSuccess();
 }

@@ -13,19 +13,14 @@ class GLMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // The language comes from sys.ini.
+    // The language comes from sys.ini (ProgramFiles::readLanguage()).
     explicit GLMainWidget(QWidget *parent = nullptr);
     // A window in the given language (0 English, 1 Chinese, other values the source texts).
-    explicit GLMainWidget(qint8 language, QWidget *parent = nullptr);
+    explicit GLMainWidget(qint8 m_language, QWidget *parent = nullptr);
 
-    GLSuggestorClient *client() const { return clientPage; }
-    GLUploadStatus *status() const { return statusPage; }
-    qint8 languageCode() const { return language; }
-
-    // "System/lang" of the settings file: 0 English, 1 Chinese, other values no translation.
-    static qint8 readLanguage(const QString &iniPath);
-    // The translation for a language, empty when the language has none.
-    static QString translationFile(qint8 language, const QString &programDir);
+    GLSuggestorClient *client() const { return m_clientPage; }
+    GLUploadStatus *status() const { return m_statusPage; }
+    qint8 languageCode() const { return m_language; }
 
 public slots:
     void goToClientWidget();
@@ -34,10 +29,10 @@ public slots:
     void uploadFinished();
 
 private:
-    QVBoxLayout *mainLayout;
-    GLSuggestorClient *clientPage;
-    GLUploadStatus *statusPage;
-    qint8 language;
+    QVBoxLayout *m_mainLayout;
+    GLSuggestorClient *m_clientPage;
+    GLUploadStatus *m_statusPage;
+    qint8 m_language;
 };
 
 #endif

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CalibWarningDialog</name>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="14"/>
-        <source>Notice</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="32"/>
-        <source>Are you sure you want to calibrate sensors right now?</source>
-        <translation>Are you sure you want to calibrate sensors right now?</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="53"/>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="71"/>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
     <name>mainWidget</name>
     <message>
         <location filename="../shell/mainwidget.cpp" line="211"/>
@@ -50,6 +27,30 @@
         <location filename="../shell/mainwidget.cpp" line="270"/>
         <source>Write flash now...</source>
         <translation>Write flash now...</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="172"/>
+        <source>Firmware upgrade running</source>
+        <translation>Firmware upgrade running</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="173"/>
+        <source>A firmware upgrade is running. Stopping it now leaves the controller without working firmware until an upgrade completes.
+
+Stop the upgrade and close Kavrel IV?</source>
+        <translation>A firmware upgrade is running. Stopping it now leaves the controller without working firmware until an upgrade completes.
+
+Stop the upgrade and close Kavrel IV?</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="177"/>
+        <source>Carry on upgrading</source>
+        <translation>Carry on upgrading</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="178"/>
+        <source>Stop and close</source>
+        <translation>Stop and close</translation>
     </message>
 </context>
 <context>

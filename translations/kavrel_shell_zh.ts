@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CalibWarningDialog</name>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="14"/>
-        <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="32"/>
-        <source>Are you sure you want to calibrate sensors right now?</source>
-        <translation>确定要立即校准传感器吗？</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="53"/>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <location filename="../shell/calibwarningdialog.ui" line="71"/>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-</context>
-<context>
     <name>mainWidget</name>
     <message>
         <location filename="../shell/mainwidget.cpp" line="211"/>
@@ -50,6 +27,30 @@
         <location filename="../shell/mainwidget.cpp" line="270"/>
         <source>Write flash now...</source>
         <translation>正在写入闪存...</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="172"/>
+        <source>Firmware upgrade running</source>
+        <translation>固件升级进行中</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="173"/>
+        <source>A firmware upgrade is running. Stopping it now leaves the controller without working firmware until an upgrade completes.
+
+Stop the upgrade and close Kavrel IV?</source>
+        <translation>固件升级正在进行。现在停止将使控制器在升级完成之前没有可用的固件。
+
+停止升级并关闭 Kavrel IV 吗？</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="177"/>
+        <source>Carry on upgrading</source>
+        <translation>继续升级</translation>
+    </message>
+    <message>
+        <location filename="../shell/mainwidget.cpp" line="178"/>
+        <source>Stop and close</source>
+        <translation>停止并关闭</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "gimbalrecords.h"
 #include "packagesfile.h"
 #include "portnaming.h"
+#include "programfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,123 +21,109 @@ namespace {
 
 constexpr quint8 kavrelDeviceType = 27;
 
-QString helpPagePath(quint8 language)
-{
-    const QString base = QCoreApplication::applicationDirPath();
-    switch (language) {
-    case 0:
-        return base + QStringLiteral("/doc/en_US/info.html");
-    case 1:
-        return base + QStringLiteral("/doc/zh_CN/info.html");
-    default:
-        return {};
-    }
-}
-
-QString updaterPath()
-{
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Updater.exe");
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Updater");
-#endif
-}
-
 } // namespace
 
 updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), link(commrt), ui(new Ui::updatesettingpage)
+    : QWidget(parent), m_link(commrt), m_ui(new Ui::updatesettingpage)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
 
-    ui->webViewUpgrade->setStyleSheet(QStringLiteral("background-color:transparent"));
-    QFont helpFont = ui->webViewUpgrade->font();
+    m_ui->webViewUpgrade->setStyleSheet(QStringLiteral("background-color:transparent"));
+    QFont helpFont = m_ui->webViewUpgrade->font();
     helpFont.setFamily(QStringLiteral("Arial"));
-    ui->webViewUpgrade->setFont(helpFont);
-    const QString helpPage = helpPagePath(language);
-    if (!helpPage.isEmpty() && QFileInfo::exists(helpPage))
-        ui->webViewUpgrade->setSource(QUrl::fromLocalFile(helpPage));
+    m_ui->webViewUpgrade->setFont(helpFont);
+    const QString helpFolder = ProgramFiles::helpFolder(language);
+    const QString helpPage = helpFolder + QStringLiteral("info.html");
+    if (!helpFolder.isEmpty() && QFileInfo::exists(helpPage))
+        m_ui->webViewUpgrade->setSource(QUrl::fromLocalFile(helpPage));
 
     // Shown from the first start on, so that it can keep the last run's outcome.
-    ui->progressBarUpgrade->hide();
+    m_ui->progressBarUpgrade->hide();
 
     // Wide enough for both captions, so that the buttons stay put when a run starts or ends.
-    QPushButton *start = ui->pushButtonStartUpgrade;
+    QPushButton *start = m_ui->pushButtonStartUpgrade;
     start->setText(tr("Cancel"));
     const int cancelWidth = start->sizeHint().width();
     start->setText(tr("Start Upgrade"));
     start->setMinimumWidth(qMax(cancelWidth, start->sizeHint().width()));
 
-    connect(ui->pushButtonStartUpgrade, &QPushButton::clicked, this,
+    connect(m_ui->pushButtonStartUpgrade, &QPushButton::clicked, this,
             &updatesettingpage::startUpgrade);
-    connect(ui->pushButtonOpenFile, &QPushButton::clicked, this,
+    connect(m_ui->pushButtonOpenFile, &QPushButton::clicked, this,
             &updatesettingpage::openFirmwareFile);
-    connect(ui->labelSoftwareUpdateOnline, &ClickedLabel::clicked, this,
+    connect(m_ui->labelSoftwareUpdateOnline, &ClickedLabel::clicked, this,
             &updatesettingpage::updateSoftware);
 
-    flasher = BootFlasherLib::createClass();
+    m_flasher = BootFlasherLib::createClass();
 }
 
 updatesettingpage::~updatesettingpage()
 {
     // The library stops a run that is still going and waits for it before it goes.
-    BootFlasherLib::destroyClass(flasher);
-    delete ui;
+    BootFlasherLib::destroyClass(m_flasher);
+    delete m_ui;
 }
 
 void updatesettingpage::refreshDeviceInfo()
 {
-    deviceVersion = gimbalTelemetry.firmwareVersion;
-    if (link && link->deviceType() == kavrelDeviceType)
-        ui->labelDeviceId->setText(tr("Kavrel IV"));
+    m_deviceVersion = gimbalTelemetry.firmwareVersion;
+    if (m_link && m_link->deviceType() == kavrelDeviceType)
+        m_ui->labelDeviceId->setText(tr("Kavrel IV"));
     // 0 means no controller has reported a version yet: keep the placeholder.
-    if (deviceVersion > 0)
-        ui->label_11->setText(QString::number(deviceVersion / 10.0, 'f', 2));
+    if (m_deviceVersion > 0)
+        m_ui->label_11->setText(QString::number(m_deviceVersion / 10.0, 'f', 2));
 
     const auto version = PackagesFile::installedVersion(QCoreApplication::applicationDirPath() +
                                                         QStringLiteral("/Packages.xml"));
     if (version)
-        ui->labelSoftwareVersion->setText(*version);
+        m_ui->labelSoftwareVersion->setText(*version);
 }
 
 void updatesettingpage::startUpgrade()
 {
     // A cancelled run may still report the block in flight: it rewrites the same progress line
     // until the run's end closes it.
-    if (running) {
-        flasher->stop();
-        running = false;
-        ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
-        // Held until the cancelled run has ended: the library takes no new run before that.
-        ui->pushButtonStartUpgrade->setEnabled(false);
+    if (m_running) {
+        cancelUpgrade();
         return;
     }
 
-    log.clear();
+    m_log.clear();
     showLog();
-    if (!QFileInfo(firmwarePath).isFile()) {
+    if (!QFileInfo(m_firmwarePath).isFile()) {
         addLogLine({tr("Firmware not exist!"), UpgradeLog::Tone::Error});
         return;
     }
 
-    if (link) {
-        link->closeLink();
+    if (m_link) {
+        m_link->closeLink();
         emit displayCloseCOMPort();
     }
-    flasher->init(this);
+    m_flasher->init(this);
 
-    upgradePortName = link ? link->portName() : QString();
-    if (!PortNaming::isPortName(upgradePortName)) {
+    m_upgradePortName = m_link ? m_link->portName() : QString();
+    if (!PortNaming::isPortName(m_upgradePortName)) {
         addLogLine({tr("Port name error! Make sure you have select right port!"),
                     UpgradeLog::Tone::Error});
         return;
     }
 
-    ui->progressBarUpgrade->setValue(0);
-    ui->progressBarUpgrade->show();
-    flasher->start(upgradePortName, firmwarePath);
-    running = true;
-    ui->pushButtonStartUpgrade->setText(tr("Cancel"));
+    m_ui->progressBarUpgrade->setValue(0);
+    m_ui->progressBarUpgrade->show();
+    m_flasher->start(m_upgradePortName, m_firmwarePath);
+    m_running = true;
+    m_ui->pushButtonStartUpgrade->setText(tr("Cancel"));
+}
+
+void updatesettingpage::cancelUpgrade()
+{
+    if (!m_running)
+        return;
+    m_flasher->stop();
+    m_running = false;
+    m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
+    // Held until the cancelled run has ended: the library takes no new run before that.
+    m_ui->pushButtonStartUpgrade->setEnabled(false);
 }
 
 void updatesettingpage::openFirmwareFile()
@@ -144,14 +131,14 @@ void updatesettingpage::openFirmwareFile()
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Open Firmware"), QString(),
                                                         tr("Firmware File(*.syaf2)"));
     if (!chosen.isEmpty())
-        firmwarePath = chosen;
-    addLogLine(
-        {tr("Firmware File: ") + QDir::toNativeSeparators(firmwarePath), UpgradeLog::Tone::Plain});
+        m_firmwarePath = chosen;
+    addLogLine({tr("Firmware File: ") + QDir::toNativeSeparators(m_firmwarePath),
+                UpgradeLog::Tone::Plain});
 }
 
 void updatesettingpage::updateSoftware()
 {
-    const QString program = updaterPath();
+    const QString program = ProgramFiles::sibling(QStringLiteral("Updater"));
     QString problem;
     if (!QFileInfo(program).isFile())
         problem = tr("The updater %1 was not found.");
@@ -175,32 +162,32 @@ void updatesettingpage::handleUpgradeEvent(const UpgradeEvent &event)
 {
     switch (event.code()) {
     case UpgradeProgress:
-        log.setProgress(event.progress());
-        ui->progressBarUpgrade->setValue(UpgradeLog::clampedProgress(event.progress()));
+        m_log.setProgress(event.progress());
+        m_ui->progressBarUpgrade->setValue(UpgradeLog::clampedProgress(event.progress()));
         showLog();
         return;
     case UpgradeRunEnded:
-        ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
-        ui->pushButtonStartUpgrade->setEnabled(true);
-        running = false;
-        log.endProgress();
+        m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
+        m_ui->pushButtonStartUpgrade->setEnabled(true);
+        m_running = false;
+        m_log.endProgress();
         break;
     default:
         break;
     }
-    if (const auto line = UpgradeLog::statusLine(event.code(), event.port(), upgradePortName))
+    if (const auto line = UpgradeLog::statusLine(event.code(), event.port(), m_upgradePortName))
         addLogLine(*line);
 }
 
 void updatesettingpage::addLogLine(const UpgradeLog::Line &line)
 {
-    log.addLine(line);
+    m_log.addLine(line);
     showLog();
 }
 
 void updatesettingpage::showLog()
 {
-    ui->textEdit->setHtml(log.toHtml());
-    QScrollBar *bar = ui->textEdit->verticalScrollBar();
+    m_ui->textEdit->setHtml(m_log.toHtml());
+    QScrollBar *bar = m_ui->textEdit->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

@@ -27,6 +27,11 @@ public:
     // installed software version.
     void refreshDeviceInfo();
 
+    // Whether a firmware upgrade is running (and not yet cancelled).
+    bool isUpgradeRunning() const { return m_running; }
+    // Stops a running upgrade as Cancel does; the library ends the run soon after.
+    void cancelUpgrade();
+
 signals:
     // The page has closed the link's port to hand it to the bootloader.
     void displayCloseCOMPort();
@@ -44,15 +49,15 @@ private:
     void addLogLine(const UpgradeLog::Line &line);
     void showLog();
 
-    Commrt *link;
-    Ui::updatesettingpage *ui;
-    BootFlasherLib *flasher;
-    QString firmwarePath;
-    quint16 deviceVersion = 0;
-    bool running = false;
-    UpgradeLog log;
+    Commrt *m_link;
+    Ui::updatesettingpage *m_ui;
+    BootFlasherLib *m_flasher;
+    QString m_firmwarePath;
+    quint16 m_deviceVersion = 0;
+    bool m_running = false;
+    UpgradeLog m_log;
     // The port the current run was given, for the log lines of systems without COM numbers.
-    QString upgradePortName;
+    QString m_upgradePortName;
 };
 
 #endif

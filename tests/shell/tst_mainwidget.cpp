@@ -6,16 +6,22 @@
 #include "settingsfile.h"
 #include "simprocess.h"
 #include "statuswidget.h"
+#include "titlewidget.h"
 #include "toolwidget.h"
 #include "updatesettingpage.h"
+#include "widgettesting.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -24,6 +30,8 @@
 #include <QtTest>
 
 namespace {
+
+using WidgetTesting::answerNextDialog;
 
 // The test's own runtime folder, so that the virtual ports it announces and the simulators it
 // starts are seen by no one else.
@@ -79,8 +87,6 @@ private slots:
 
     void savedPortIndex_data();
     void savedPortIndex();
-    void manualPerLanguage_data();
-    void manualPerLanguage();
 
     void languageFromSettings_data();
     void languageFromSettings();
@@ -91,6 +97,7 @@ private slots:
     void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
+    void closeDuringUpgradeAsksFirst();
 };
 
 void TstMainWidget::initTestCase()
@@ -153,24 +160,6 @@ void TstMainWidget::savedPortIndex()
     QCOMPARE(mainWidget::savedPortIndex(ports, saved, PortNaming::Rules(rules)), index);
 }
 
-void TstMainWidget::manualPerLanguage_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("manual");
-    QTest::newRow("English") << 0 << "/Manual/Kavrel-IV-en.pdf";
-    QTest::newRow("Chinese") << 1 << "/Manual/Kavrel-IV-cn.pdf";
-    QTest::newRow("other") << 2 << "";
-}
-
-void TstMainWidget::manualPerLanguage()
-{
-    QFETCH(int, language);
-    QFETCH(QString, manual);
-    const QString expected =
-        manual.isEmpty() ? QString() : QCoreApplication::applicationDirPath() + manual;
-    QCOMPARE(mainWidget::manualPath(quint8(language)), expected);
-}
-
 void TstMainWidget::languageFromSettings_data()
 {
     QTest::addColumn<QString>("settings");
@@ -201,6 +190,13 @@ void TstMainWidget::languageFromSettings()
     QVERIFY(actions.at(0)->isCheckable() && actions.at(1)->isCheckable());
     QCOMPARE(actions.at(0)->isChecked(), englishChecked);
     QCOMPARE(actions.at(1)->isChecked(), chineseChecked);
+
+    // Qt's own buttons speak the same language.
+    if (chineseChecked && !QFile::exists(ProgramFiles::qtTranslationFile(ProgramFiles::Chinese)))
+        QSKIP("Qt's translations are not installed");
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(),
+             chineseChecked ? QStringLiteral("取消") : QStringLiteral("Cancel"));
 }
 
 void TstMainWidget::languageChangeIsStoredForNextStart_data()
@@ -232,7 +228,7 @@ void TstMainWidget::languageChangeIsStoredForNextStart()
     QCOMPARE(settingValue(QStringLiteral("System/lang")), stored);
     QCOMPARE(settingValue(QStringLiteral("System/Port")), QStringLiteral("COM7"));
     // Nothing changes before the next start.
-    QCOMPARE(window.languageCode(), quint8(mainWidget::English));
+    QCOMPARE(window.languageCode(), quint8(ProgramFiles::English));
     QCOMPARE(window.toolBarWidget()->connectButton->text(), QStringLiteral("Connect"));
 }
 
@@ -300,13 +296,13 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
 {
     Commrt link;
     {
-        contentWidget withStyle(nullptr, &link, mainWidget::English);
+        contentWidget withStyle(nullptr, &link, ProgramFiles::English);
         QVERIFY(!withStyle.styleSheet().isEmpty());
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
     QTest::ignoreMessage(QtDebugMsg, "open app.qss no!");
-    contentWidget content(nullptr, &link, mainWidget::English);
+    contentWidget content(nullptr, &link, ProgramFiles::English);
     Q_INIT_RESOURCE(kavrel);
 
     QVERIFY(content.styleSheet().isEmpty());
@@ -351,6 +347,64 @@ void TstMainWidget::connectsToSimulatedController()
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Disconnected"), 20000);
     QVERIFY(statusBar->stateText().isEmpty());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
+}
+
+void TstMainWidget::closeDuringUpgradeAsksFirst()
+{
+    // At the real line speed the 128 KiB image takes about 12 s: time enough to ask twice.
+    SimProcess sim({"--line-timing"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("fw.syaf2");
+    {
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
+    }
+
+    mainWidget window;
+    window.show();
+    updatesettingpage *page = window.pageContainer()->upgradePage;
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    auto *progress = page->findChild<QProgressBar *>("progressBarUpgrade");
+    page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
+
+    // The title bar's close button; Enter takes the default answer.
+    QString asked;
+    answerNextDialog<QMessageBox>([&asked](QMessageBox *box) {
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const auto buttons = window.titleBarWidget()->findChildren<QPushButton *>();
+    const auto close = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+        return button->toolTip() == QLatin1String("Close");
+    });
+    QVERIFY(close != buttons.end());
+    (*close)->click();
+    QVERIFY2(asked.contains("without working firmware"), qPrintable(asked));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.pageContainer()->upgradeRunning());
+
+    // The window manager's close, answered with Stop.
+    asked.clear();
+    answerNextDialog<QMessageBox>([&asked](QMessageBox *box) {
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
+        }
+    });
+    QVERIFY(window.close());
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(!window.pageContainer()->upgradeRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>("pushButtonStartUpgrade")->isEnabled(),
+                             60000);
 }
 
 int main(int argc, char *argv[])

@@ -1,9 +1,8 @@
-#include "calibwarningdialog.h"
-#include "clickedlabel.h"
 #include "statuswidget.h"
 #include "sysbutton.h"
 #include "titlewidget.h"
 #include "toolwidget.h"
+#include "widgettesting.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -12,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -26,19 +24,10 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void sendEnter(QWidget *widget)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(widget->mapToGlobal(QPoint(1, 1))));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void sendLeave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
+
+using WidgetTesting::sendEnter;
+using WidgetTesting::sendLeave;
 
 class TstShellBars : public QObject
 {
@@ -57,13 +46,10 @@ private slots:
 
     void titleBarDragArea_data();
     void titleBarDragArea();
+    void languageWordOpensTheMenu();
 
     void sysButtonStates();
     void sysButtonDrawsStateQuarter();
-
-    void clickedLabel();
-    void calibrationDialogAnswers_data();
-    void calibrationDialogAnswers();
 };
 
 void TstShellBars::statusCodes_data()
@@ -270,6 +256,23 @@ void TstShellBars::titleBarDragArea()
     QCOMPARE(window.pos(), afterRelease);
 }
 
+void TstShellBars::languageWordOpensTheMenu()
+{
+    titleWidget bar;
+    bar.show();
+    QSignalSpy menus(&bar, &titleWidget::showMenu);
+    auto *word = bar.findChild<QLabel *>(QStringLiteral("languageLabel"));
+    QVERIFY(word);
+    QVERIFY(word->text().contains(QStringLiteral("Language")));
+
+    // Released away from the word: nothing.
+    sendMouse(word, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(word, QEvent::MouseButtonRelease, QPoint(-30, 2), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(menus.count(), 0);
+    QTest::mouseClick(word, Qt::LeftButton);
+    QCOMPARE(menus.count(), 1);
+}
+
 void TstShellBars::sysButtonStates()
 {
     QWidget window;
@@ -289,8 +292,15 @@ void TstShellBars::sysButtonStates()
     sendLeave(button);
     QCOMPARE(button->state(), int(sysButton::Normal));
 
-    // Released far outside the button: still a click.
+    // Released outside the button: no click.
     sendMouse(button, QEvent::MouseButtonRelease, QPoint(-50, 40), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(button->state(), int(sysButton::Normal));
+    QCOMPARE(clicks.count(), 0);
+
+    // Pressed and released on it: a click.
+    sendEnter(button);
+    sendMouse(button, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, QPoint(7, 3), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(button->state(), int(sysButton::Hover));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.at(0).at(0).toBool(), false);
@@ -310,53 +320,6 @@ void TstShellBars::sysButtonDrawsStateQuarter()
     const QImage pressed = button->grab().toImage();
     QCOMPARE(pressed.pixelColor(0, 0), quarters[2]);
     QCOMPARE(pressed.pixelColor(7, 3), quarters[2]);
-}
-
-void TstShellBars::clickedLabel()
-{
-    ClickedLabel label;
-    QCOMPARE(label.palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(label.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 255));
-    label.setText(QStringLiteral("Software Updating"));
-    QSignalSpy clicks(&label, &ClickedLabel::clicked);
-
-    sendEnter(&label);
-    QCOMPARE(label.text(), QStringLiteral("<u>Software Updating</u>"));
-    sendLeave(&label);
-    QCOMPARE(label.text(), QStringLiteral("Software Updating"));
-    sendMouse(&label, QEvent::MouseButtonRelease, QPoint(1, 1), Qt::RightButton, Qt::NoButton);
-    QCOMPARE(clicks.count(), 1);
-}
-
-void TstShellBars::calibrationDialogAnswers_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("Yes") << "pushButtonYes" << int(QDialog::Accepted);
-    QTest::newRow("No") << "pushButtonNo" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
-    QTest::newRow("window closed") << "close" << int(QDialog::Rejected);
-}
-
-void TstShellBars::calibrationDialogAnswers()
-{
-    QFETCH(QString, answer);
-    QFETCH(int, result);
-
-    CalibWarningDialog dialog;
-    QCOMPARE(dialog.size(), QSize(320, 126));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Notice"));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("Are you sure you want to calibrate sensors right now?"));
-    QTimer::singleShot(0, &dialog, [&] {
-        if (answer == QLatin1String("escape"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else if (answer == QLatin1String("close"))
-            dialog.close();
-        else
-            dialog.findChild<QPushButton *>(answer)->click();
-    });
-    QCOMPARE(dialog.exec(), result);
 }
 
 QTEST_MAIN(TstShellBars)

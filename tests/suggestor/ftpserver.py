@@ -1,8 +1,9 @@
 """FTP server for the feedback upload tests.
 
 Listens on 127.0.0.1 on a port the system picks, prints that port as its first line and then one
-line per event: "connect", "stored <path>" for each file received whole, "incomplete <path>",
-"disconnect". Modes imitate servers that misbehave:
+line per event: "connect", "login <user>", "stored <path>" for each file received whole,
+"incomplete <path>", "disconnect". Besides the account given, anonymous logins are taken into the
+same home. Modes imitate servers that misbehave:
   normal  a plain server
   taken   the directory a client asks to make already exists when the request arrives
   drop    the connection is cut as soon as the first bytes of a file arrive
@@ -14,6 +15,7 @@ import logging
 import os
 import socket
 import sys
+import warnings
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, PassiveDTP, ThrottledDTPHandler
@@ -30,6 +32,9 @@ class ReportingHandler(FTPHandler):
 
     def on_disconnect(self):
         say("disconnect")
+
+    def on_login(self, username):
+        say("login " + username)
 
     def on_file_received(self, file):
         say("stored " + self.fs.fs2ftp(file))
@@ -87,6 +92,10 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.home, perm="elradfmwMT")
+    with warnings.catch_warnings():
+        # pyftpdlib warns about write access for anonymous users: wanted here.
+        warnings.simplefilter("ignore")
+        authorizer.add_anonymous(args.home, perm="elradfmwMT")
     handler = TakenHandler if args.mode == "taken" else ReportingHandler
     handler.authorizer = authorizer
     if args.mode == "drop":

@@ -6,7 +6,8 @@ const char FtpTestServer::userName[] = "qordwix482";
 const char FtpTestServer::password[] = "lemo@7730915";
 
 FtpTestServer::FtpTestServer(const QString &mode, const QString &accountPassword,
-                             int bytesPerSecond)
+                             int bytesPerSecond, const QString &accountUser)
+    : user(accountUser)
 {
     if (!root.isValid() || !QDir(root.path()).mkpath(QStringLiteral("Suggestor/Kavrel")))
         return;
@@ -14,7 +15,7 @@ FtpTestServer::FtpTestServer(const QString &mode, const QString &accountPassword
                           QStringLiteral("--home"),
                           root.path(),
                           QStringLiteral("--user"),
-                          QLatin1String(userName),
+                          accountUser,
                           QStringLiteral("--password"),
                           accountPassword,
                           QStringLiteral("--mode"),
@@ -43,6 +44,8 @@ QUrl FtpTestServer::url() const
     url.setScheme(QStringLiteral("ftp"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(port);
+    url.setUserName(user);
+    url.setPassword(QLatin1String(password));
     return url;
 }
 

@@ -11,17 +11,21 @@
 class FtpTestServer
 {
 public:
-    // The account the feedback client logs in with.
+    // The feedback client's built-in account, the server's account unless a test names another.
     static const char userName[];
     static const char password[];
 
-    // mode: "normal", "taken", "drop", "slow" or "silent" (see ftpserver.py).
+    // mode: "normal", "taken", "drop", "slow" or "silent" (see ftpserver.py). Anonymous logins
+    // are taken too.
     explicit FtpTestServer(const QString &mode = QStringLiteral("normal"),
                            const QString &accountPassword = QLatin1String(password),
-                           int bytesPerSecond = 0);
+                           int bytesPerSecond = 0,
+                           const QString &accountUser = QLatin1String(userName));
     ~FtpTestServer();
 
     bool isRunning() const { return port > 0; }
+    // The server with its account's user name and the built-in password: a wrong one when the
+    // test gave the account another.
     QUrl url() const;
     // The server's view of its home: "/" is home().
     QString home() const { return root.path(); }
@@ -32,6 +36,7 @@ public:
 private:
     QTemporaryDir root;
     QProcess process;
+    QString user;
     int port = 0;
     QStringList seen;
 };

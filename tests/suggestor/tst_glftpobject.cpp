@@ -1,3 +1,4 @@
+#include "ftpconnection.h"
 #include "ftptestserver.h"
 #include "glftpobject.h"
 
@@ -7,6 +8,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -66,6 +68,11 @@ private slots:
     void remoteFileNames();
     void serverFromSettings_data();
     void serverFromSettings();
+    void namedServerGetsItsOwnLogin_data();
+    void namedServerGetsItsOwnLogin();
+    void abortEndsStalledPut_data();
+    void abortEndsStalledPut();
+    void destroyedDuringUploadLetsGo();
 };
 
 void TestGLFtpObject::messageWithoutAttachments()
@@ -102,7 +109,8 @@ void TestGLFtpObject::messageWithoutAttachments()
     // Sent in ASCII mode; this server stores line ends as they were typed.
     QCOMPARE(contents(message.filePath("user_advice.txt")), text.toUtf8());
     const QString stored = "stored /Suggestor/Kavrel/" + dirs.first() + "/user_advice.txt";
-    QTRY_COMPARE_WITH_TIMEOUT(server.events(), QStringList({"connect", stored, "disconnect"}),
+    QTRY_COMPARE_WITH_TIMEOUT(server.events(),
+                              QStringList({"connect", "login qordwix482", stored, "disconnect"}),
                               uploadMs);
 }
 
@@ -145,6 +153,7 @@ void TestGLFtpObject::attachmentsOneAfterAnother()
     const QStringList names{"1.bin", QString::fromUtf8("2\xe8\xaf\xb4\xe6\x98\x8e 100%41"),
                             "3.png"};
     const QStringList events{"connect",
+                             "login qordwix482",
                              "stored " + dir + "user_advice.txt",
                              "stored " + dir + names[0],
                              "stored " + dir + names[1],
@@ -298,17 +307,24 @@ void TestGLFtpObject::serverFromSettings_data()
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("server");
 
-    QTest::newRow("no settings") << QByteArray() << "ftp://127.0.0.1";
-    QTest::newRow("no key") << QByteArray("[System]\nlang=1\n") << "ftp://127.0.0.1";
+    // The built-in account goes only with the built-in collector.
+    const QString builtIn = "ftp://qordwix482:lemo%407730915@127.0.0.1";
+    QTest::newRow("no settings") << QByteArray() << builtIn;
+    QTest::newRow("no key") << QByteArray("[System]\nlang=1\n") << builtIn;
     // Only read, never contacted.
     QTest::newRow("host and port")
         << QByteArray("[Feedback]\nServer=ftp://feedback.invalid:2121/ignored/path\n")
         << "ftp://feedback.invalid:2121";
     QTest::newRow("host only") << QByteArray("[Feedback]\nServer=ftp://feedback.invalid\n")
                                << "ftp://feedback.invalid";
+    QTest::newRow("own account")
+        << QByteArray("[Feedback]\nServer=ftp://alice:s%40cret@feedback.invalid:21/x\n")
+        << "ftp://alice:s%40cret@feedback.invalid:21";
+    QTest::newRow("the collector's address named")
+        << QByteArray("[Feedback]\nServer=ftp://127.0.0.1\n") << "ftp://127.0.0.1";
     QTest::newRow("not ftp") << QByteArray("[Feedback]\nServer=http://feedback.invalid\n")
-                             << "ftp://127.0.0.1";
-    QTest::newRow("no host") << QByteArray("[Feedback]\nServer=feedback\n") << "ftp://127.0.0.1";
+                             << builtIn;
+    QTest::newRow("no host") << QByteArray("[Feedback]\nServer=feedback\n") << builtIn;
 }
 
 void TestGLFtpObject::serverFromSettings()
@@ -320,6 +336,94 @@ void TestGLFtpObject::serverFromSettings()
     if (!ini.isEmpty())
         QVERIFY(writeFile(path, ini));
     QCOMPARE(GLFtpObject::serverFromSettings(path), QUrl(server));
+}
+
+void TestGLFtpObject::namedServerGetsItsOwnLogin_data()
+{
+    QTest::addColumn<QString>("setting"); // %1: the test server's port
+    QTest::addColumn<QString>("login");
+    QTest::newRow("account in the URL") << "ftp://alice:s%40cret@127.0.0.1:%1"
+                                        << "login alice";
+    QTest::newRow("no account: anonymous") << "ftp://127.0.0.1:%1"
+                                           << "login anonymous";
+}
+
+void TestGLFtpObject::namedServerGetsItsOwnLogin()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, login);
+    FtpTestServer server("normal", "s@cret", 0, "alice");
+    QVERIFY(server.isRunning());
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("sys.ini");
+    QVERIFY(
+        writeFile(ini, "[Feedback]\nServer=" + setting.arg(server.url().port()).toUtf8() + "\n"));
+
+    GLFtpObject ftp;
+    ftp.setServerUrl(GLFtpObject::serverFromSettings(ini));
+    ftp.setAdviceText("QQ: 1\r\nhello");
+    Recorder spy(&ftp);
+    ftp.beginUpload();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.finished.count(), 1, uploadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(server.events().contains("disconnect"), uploadMs);
+    const QStringList logins = server.events().filter(QRegularExpression("^login "));
+    QCOMPARE(logins, QStringList{login});
+}
+
+// A connection that waits inside libcurl, for a greeting that never comes or for a server that
+// stopped taking data, ends on abort() with the aborted result rather than at a timeout.
+void TestGLFtpObject::abortEndsStalledPut_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("no greeting") << "silent";
+    QTest::newRow("stalled data") << "slow";
+}
+
+void TestGLFtpObject::abortEndsStalledPut()
+{
+    QFETCH(QString, mode);
+    FtpTestServer server(mode, FtpTestServer::password, 1);
+    QVERIFY(server.isRunning());
+
+    QThread thread;
+    thread.start();
+    const auto stop = qScopeGuard([&] {
+        thread.quit();
+        thread.wait();
+    });
+    auto *connection = new FtpConnection(server.url());
+    connection->moveToThread(&thread);
+    connect(&thread, &QThread::finished, connection, &QObject::deleteLater);
+    QSignalSpy finished(connection, &FtpConnection::finished);
+    QSignalSpy progress(connection, &FtpConnection::progress);
+
+    FtpConnection::Put put;
+    put.remotePath = "Suggestor/Kavrel/stalled.bin";
+    put.data = QByteArray(4 << 20, 'x');
+    QMetaObject::invokeMethod(connection, [connection, put] { connection->put(put); });
+    if (mode == "silent")
+        QTRY_VERIFY_WITH_TIMEOUT(server.events().contains("connect"), uploadMs);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() > 0,
+                                 uploadMs);
+    QCOMPARE(finished.count(), 0);
+
+    connection->abort();
+    // Well before any of libcurl's own limits (30 s to connect, 30 s of stalled data).
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QCOMPARE(finished.first().first().toInt(), int(CURLE_ABORTED_BY_CALLBACK));
+}
+
+void TestGLFtpObject::destroyedDuringUploadLetsGo()
+{
+    FtpTestServer silent("silent");
+    QVERIFY(silent.isRunning());
+    auto ftp = std::make_unique<GLFtpObject>();
+    ftp->setServerUrl(silent.url());
+    ftp->setAdviceText("QQ: 1\r\nbye");
+    ftp->beginUpload();
+    QTRY_VERIFY_WITH_TIMEOUT(silent.events().contains("connect"), uploadMs);
+    ftp.reset();
 }
 
 QTEST_GUILESS_MAIN(TestGLFtpObject)

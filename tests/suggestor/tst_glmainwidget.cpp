@@ -50,8 +50,6 @@ private slots:
     void returnWhileWaiting();
     void languages_data();
     void languages();
-    void languageSetting_data();
-    void languageSetting();
 };
 
 void TestGLMainWidget::successThenFailure()
@@ -136,30 +134,6 @@ void TestGLMainWidget::languages()
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(child<QPushButton>(window.client(), "pushButtonSubmit")->text(), submit);
     QCOMPARE(child<QPushButton>(window.status(), "pushButtonReturn")->text(), back);
-}
-
-void TestGLMainWidget::languageSetting_data()
-{
-    QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<int>("language");
-    QTest::newRow("no file") << QByteArray() << 0;
-    QTest::newRow("Chinese") << QByteArray("[System]\nlang=1\nPort=COM3\n") << 1;
-    QTest::newRow("other") << QByteArray("[System]\nlang=2\n") << 2;
-    QTest::newRow("not a number") << QByteArray("[System]\nlang=zh\n") << 0;
-}
-
-void TestGLMainWidget::languageSetting()
-{
-    QFETCH(QByteArray, ini);
-    QFETCH(int, language);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("sys.ini");
-    if (!ini.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-    }
-    QCOMPARE(int(GLMainWidget::readLanguage(path)), language);
 }
 
 QTEST_MAIN(TestGLMainWidget)

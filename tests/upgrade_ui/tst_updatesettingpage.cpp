@@ -3,6 +3,7 @@
 #include "gimbalrecords.h"
 #include "simprocess.h"
 #include "updatesettingpage.h"
+#include "widgettesting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -19,26 +20,9 @@
 
 namespace {
 
-constexpr int runTimeoutMs = 60000;
+using WidgetTesting::answerNextDialog;
 
-// Answers the next modal dialog of type T once it is up, again until it has closed: a file
-// dialog that is still settling can refuse its first accept().
-template <typename T, typename Answer> void answerNextDialog(Answer answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer(dialog);
-        if (!dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+constexpr int runTimeoutMs = 60000;
 
 // A firmware file: a header word and an image of the given size.
 QByteArray writeFirmware(const QString &path, int imageSize)

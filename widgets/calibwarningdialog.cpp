@@ -1,13 +1,16 @@
 #include "calibwarningdialog.h"
 #include "ui_calibwarningdialog.h"
 
+#include <QPushButton>
+
 CalibWarningDialog::CalibWarningDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::CalibWarningDialog)
+    : QDialog(parent), m_ui(new Ui::CalibWarningDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
+    m_ui->pushButtonNo->setFocus();
 }
 
 CalibWarningDialog::~CalibWarningDialog()
 {
-    delete ui;
+    delete m_ui;
 }

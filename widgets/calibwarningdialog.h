@@ -7,7 +7,8 @@ namespace Ui {
 class CalibWarningDialog;
 }
 
-// Asks the user to confirm a sensor calibration: exec() returns Accepted only for Yes.
+// Asks the user to confirm a sensor calibration: exec() returns Accepted only for Yes. No is the
+// default and has the focus, so that Enter does not start a calibration.
 class CalibWarningDialog : public QDialog
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
     ~CalibWarningDialog() override;
 
 private:
-    Ui::CalibWarningDialog *ui;
+    Ui::CalibWarningDialog *m_ui;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -23,8 +24,10 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
     lock.setStaleLockTime(0);
     // Later starts only knock; closing their connections keeps the backlog from filling up.
     connect(&server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server.nextPendingConnection())
+        while (QLocalSocket *socket = server.nextPendingConnection()) {
             delete socket;
+            emit anotherStart();
+        }
     });
 }
 
@@ -68,11 +71,24 @@ QString SingleInstanceGuard::lockFilePath(const QString &key)
     return QDir::tempPath() + QLatin1Char('/') + key + QStringLiteral(".lock");
 }
 
-QString SingleInstanceGuard::defaultKey()
+QString SingleInstanceGuard::defaultKey(const QString &program)
 {
-    const QByteArray place =
-        (QCoreApplication::applicationFilePath() + QLatin1Char('|') + QDir::homePath()).toUtf8();
-    return QStringLiteral("KavrelIV-") +
+    return keyFor(program, QCoreApplication::applicationFilePath());
+}
+
+QString SingleInstanceGuard::keyFor(const QString &program, const QString &programFile)
+{
+    const QByteArray place = (programFile + QLatin1Char('|') + QDir::homePath()).toUtf8();
+    return program + QLatin1Char('-') +
            QString::fromLatin1(
                QCryptographicHash::hash(place, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+void SingleInstanceGuard::bringToFront(QWidget *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

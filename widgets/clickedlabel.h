@@ -19,7 +19,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QString savedText;
+    QString m_savedText;
 };
 
 #endif

@@ -17,13 +17,13 @@ void ClickedLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void ClickedLabel::enterEvent(QEnterEvent *event)
 {
-    savedText = text();
-    setText(QStringLiteral("<u>") + savedText + QStringLiteral("</u>"));
+    m_savedText = text();
+    setText(QStringLiteral("<u>") + m_savedText + QStringLiteral("</u>"));
     QLabel::enterEvent(event);
 }
 
 void ClickedLabel::leaveEvent(QEvent *event)
 {
-    setText(savedText);
+    setText(m_savedText);
     QLabel::leaveEvent(event);
 }
