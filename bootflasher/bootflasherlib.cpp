@@ -3,11 +3,13 @@
 #include "bootframeparser.h"
 #include "bootprotocol.h"
 #include "crc16.h"
+#include "logcategories.h"
 #include "portnaming.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRunnable>
 #include <QSerialPort>
 #include <QThread>
@@ -193,6 +195,8 @@ bool BootFlasherLib::threadFlashLoaderExit(bool result)
     m_firmwareFile = nullptr;
     // Cleared first: the receiver may start the next run as soon as it has the last event.
     m_active = false;
+    qCInfo(lcUpgrade) << "run ended after code" << m_eventData.code
+                      << (result ? "(cancelled)" : "");
     post(UpgradeRunEnded);
     return result;
 }
@@ -205,6 +209,10 @@ bool BootFlasherLib::stopRequested() const
 void BootFlasherLib::post(qint32 code)
 {
     m_eventData.code = code;
+    if (code == UpgradeProgress)
+        qCDebug(lcUpgrade) << "progress" << m_eventData.progress;
+    else
+        qCInfo(lcUpgrade) << "code" << code;
     if (m_receiver)
         QCoreApplication::postEvent(m_receiver, new UpgradeEvent(m_eventData));
 }
@@ -213,6 +221,9 @@ void BootFlasherLib::post(qint32 code)
 bool BootFlasherLib::run()
 {
     m_eventData.port = m_portNumber;
+    // The file's name only: its folder may name the user.
+    qCInfo(lcUpgrade).noquote() << "run on" << m_portName << "with"
+                                << QFileInfo(m_filePath).fileName();
     const QString devicePath = PortNaming::bootloaderDevicePath(m_portName);
     m_serialPort = new QSerialPort;
     m_serialPort->setPortName(devicePath);
@@ -222,6 +233,8 @@ bool BootFlasherLib::run()
     m_serialPort->setStopBits(QSerialPort::OneStop);
     m_serialPort->setFlowControl(QSerialPort::NoFlowControl);
     if (devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
+        qCWarning(lcUpgrade).noquote()
+            << "port" << m_portName << "not opened:" << m_serialPort->errorString();
         post(UpgradePortOpenFailed);
         return false;
     }
@@ -238,6 +251,7 @@ bool BootFlasherLib::run()
 
     m_firmwareFile = new QFile(m_filePath);
     if (!m_firmwareFile->open(QIODevice::ReadOnly)) {
+        qCWarning(lcUpgrade).noquote() << "file not opened:" << m_firmwareFile->errorString();
         post(UpgradeFileOpenFailed);
         return false;
     }
@@ -257,6 +271,8 @@ bool BootFlasherLib::run()
     post(UpgradeFileOpened);
     m_eventData.imageLength = qint32(imageLength);
     m_eventData.headerWord = qint32(BootProtocol::readLittleEndian(headerWord.constData()));
+    qCInfo(lcUpgrade) << "image of" << imageLength << "bytes, header word" << Qt::hex
+                      << Qt::showbase << m_eventData.headerWord;
     post(UpgradeFileInfo);
     post(UpgradeWaitingForBootloader);
 
@@ -300,6 +316,8 @@ bool BootFlasherLib::run()
         return outcome == Outcome::Stopped;
     m_eventData.expectedVersion = qint32(BootProtocol::BootloaderVersion);
     m_eventData.deviceVersion = qint32(value);
+    qCInfo(lcUpgrade) << "bootloader version" << value << "expected"
+                      << BootProtocol::BootloaderVersion;
     if (value != BootProtocol::BootloaderVersion) {
         post(UpgradeVersionMismatch);
         return false;
@@ -389,12 +407,14 @@ BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByte
         switch (reply) {
         case BootProtocol::DeviceCrcError:
         case BootProtocol::ReplyInvalid:
+            qCDebug(lcUpgrade) << "frame resent after reply" << reply;
             m_eventData.code =
                 reply == BootProtocol::DeviceCrcError ? UpgradeDeviceCrcError : UpgradeReplyInvalid;
             if (stage.postResends)
                 post(m_eventData.code);
             continue;
         case BootProtocol::ReplyTimeout:
+            qCDebug(lcUpgrade) << "frame resent after" << timeoutMs << "ms without a reply";
             m_eventData.code = UpgradeReplyTimeout;
             continue;
         default:

@@ -1,6 +1,8 @@
 #include "mainwidget.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "feedbacksnapshot.h"
+#include "linklogger.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
@@ -89,6 +91,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(commrt, &Commrt::portOpenFailed, statusBar, &statusWidget::onPortOpenFailed,
             Qt::QueuedConnection);
+    auto *linkLogger = new LinkLogger(commrt, this);
+    connect(toolBar, &toolWidget::serialConnect, linkLogger, &LinkLogger::portOpening);
     connect(toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
     connect(toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
     connect(toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
@@ -232,6 +236,9 @@ void mainWidget::showFeedback()
     QProcess process;
     process.setProgram(feedbackProgramPath());
     process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    const QString snapshot = FeedbackSnapshot::write(*commrt);
+    if (!snapshot.isEmpty())
+        process.setArguments({QStringLiteral("--snapshot"), snapshot});
     process.startDetached();
 }
 

@@ -1,10 +1,10 @@
 #include "glftpobject.h"
 
 #include "ftpconnection.h"
+#include "logcategories.h"
 #include "settingsfile.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QThread>
@@ -56,7 +56,7 @@ void GLFtpObject::setServerUrl(const QUrl &url)
 {
     const QUrl usable = ftpServer(url);
     if (usable.isEmpty())
-        qWarning() << "not an FTP server, keeping" << server << ":" << url;
+        qCWarning(lcFeedback) << "not an FTP server, keeping" << server << ":" << url;
     else
         server = usable;
 }
@@ -69,7 +69,8 @@ QUrl GLFtpObject::serverFromSettings(const QString &iniPath)
     if (!usable.isEmpty())
         return usable;
     if (!configured.isEmpty())
-        qWarning() << "Feedback/Server is no ftp URL with a host, ignored:" << configured;
+        qCWarning(lcSettings) << "Feedback/Server is no ftp URL with a host, ignored:"
+                              << configured;
     QUrl builtIn;
     builtIn.setScheme(QStringLiteral("ftp"));
     builtIn.setHost(QLatin1String(defaultServerHost));
@@ -131,6 +132,8 @@ void GLFtpObject::beginUpload()
 
     stage = Stage::Connecting;
     idleTicks = 0;
+    qCInfo(lcFeedback).noquote() << "upload to" << server.toString() << "with" << uploadList.size()
+                                 << "attachments";
     emit noticeStateDisplay(QStringLiteral("Connecting server..."));
 
     FtpConnection::Put text;
@@ -155,6 +158,7 @@ void GLFtpObject::abandonConnection()
 void GLFtpObject::commandSent(const QByteArray &verb)
 {
     idleTicks = 0;
+    qCDebug(lcFeedback) << "sent" << verb;
     if (verb == "USER") {
         stage = Stage::LoggingIn;
         emit noticeStateDisplay(QStringLiteral("Logining..."));
@@ -202,6 +206,7 @@ void GLFtpObject::putFinished(int curlCode, const QString &errorText)
     }
     if (closing) {
         watchdog->stop();
+        qCInfo(lcFeedback).noquote() << "upload finished into" << remoteDir;
         emit uploadFinished();
         return;
     }
@@ -229,7 +234,7 @@ void GLFtpObject::putNextAttachment()
 void GLFtpObject::fail(qint8 code, const QString &errorText)
 {
     const QString message = QLatin1String("error:") + errorText;
-    qDebug().noquote() << message;
+    qCWarning(lcFeedback).noquote() << "upload failed with code" << code << message;
     emit noticeStateDisplay(message);
     emit uploadError(code);
 }
@@ -239,5 +244,7 @@ void GLFtpObject::timeoutControl()
     if (++idleTicks <= watchdogQuietTicks)
         return;
     watchdog->stop();
+    qCWarning(lcFeedback) << "upload failed with code" << WatchdogError
+                          << ": no sign of life from the server";
     emit uploadError(WatchdogError);
 }

@@ -2,10 +2,10 @@
 
 #include "glsuggestorclient.h"
 #include "gluploadstatus.h"
+#include "logcategories.h"
 #include "settingsfile.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
@@ -26,7 +26,7 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), l
     auto *translator = new QTranslator(this);
     const QString file = translationFile(language, QCoreApplication::applicationDirPath());
     if (!file.isEmpty() && !translator->load(file))
-        qDebug() << "no translation" << file;
+        qCWarning(lcApp) << "translation not loaded:" << file;
     QCoreApplication::installTranslator(translator);
 
     setWindowTitle(tr("Feedback"));
