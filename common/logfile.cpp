@@ -132,7 +132,9 @@ void LogFile::install(const QString &programName)
                       .toBool();
     if (debugDetail)
         QLoggingCategory::setFilterRules(QStringLiteral("kavrel.*.debug=true"));
-    // Lives until the program ends: messages may come until the very last moment.
+    // Lives until the program ends: messages may come until the very last moment. A second
+    // call (tests) moves the log to a new file and keeps the one handler.
     installedLog = new LogFile(pathFor(programName));
-    previousHandler = qInstallMessageHandler(handleMessage);
+    static const QtMessageHandler previous = qInstallMessageHandler(handleMessage);
+    previousHandler = previous;
 }

@@ -53,6 +53,7 @@ void LinkLogger::portOpenFailed(const QString &portName, const QString &reason)
 
 void LinkLogger::logStatistics(const char *occasion)
 {
-    qCInfo(lcLink).noquote() << "statistics" << occasion << ":"
-                             << statisticsLine(m_link->statistics());
+    qCInfo(lcLink).noquote() << QStringLiteral("statistics %1: %2")
+                                    .arg(QLatin1String(occasion),
+                                         statisticsLine(m_link->statistics()));
 }
