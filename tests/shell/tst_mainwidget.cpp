@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -305,7 +306,8 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
-    QTest::ignoreMessage(QtDebugMsg, "open app.qss no!");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^style sheet not found")));
     contentWidget content(nullptr, &link, mainWidget::English);
     Q_INIT_RESOURCE(kavrel);
 
