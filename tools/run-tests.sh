@@ -61,7 +61,7 @@ stage_package() {
     for program in usr/bin/kavrel-iv usr/lib/kavrel-iv/Suggestor; do
         output=$(QT_QPA_PLATFORM=offscreen "$scratch/$program" --version)
         echo "$program --version: $output"
-        [ "$output" = "$(basename "$(readlink -f "$scratch/$program")") $version" ] ||
+        [ "$output" = "$(basename "$program") $version" ] ||
             { echo "$program does not answer with version $version"; return 1; }
     done
     rm -rf "$scratch"
