@@ -1,7 +1,9 @@
 #include "logfile.h"
 
+#include "logcategories.h"
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -137,4 +139,12 @@ void LogFile::install(const QString &programName)
     installedLog = new LogFile(pathFor(programName));
     static const QtMessageHandler previous = qInstallMessageHandler(handleMessage);
     previousHandler = previous;
+
+    // Where sys.ini is, without the folder's name: it may name the user.
+    const bool besidePrograms =
+        QFileInfo(SettingsFile::path()).absolutePath() == QCoreApplication::applicationDirPath();
+    qCInfo(lcApp).noquote() << programName << QCoreApplication::applicationVersion()
+                            << "started; sys.ini"
+                            << (besidePrograms ? "beside the programs" : "in the user's folder")
+                            << (debugDetail ? "; debug detail on" : "");
 }

@@ -124,9 +124,12 @@ void TestLogFile::installedHandlerLogsInfoAndDebugOnlyWhenAsked()
     qCDebug(lcLink) << "frame detail";
     qCWarning(lcFeedback) << "upload failed";
     const QStringList quiet = readLines(LogFile::pathFor(QStringLiteral("Quiet")));
-    QCOMPARE(quiet.size(), 2);
-    QVERIFY(quiet.at(0).endsWith(QStringLiteral(" info kavrel.link: port opened")));
-    QVERIFY(quiet.at(1).endsWith(QStringLiteral(" warning kavrel.feedback: upload failed")));
+    QCOMPARE(quiet.size(), 3);
+    QVERIFY2(quiet.at(0).contains(QStringLiteral(" info kavrel.app: Quiet ")),
+             qPrintable(quiet.at(0)));
+    QVERIFY(!quiet.at(0).contains(QStringLiteral("debug detail on")));
+    QVERIFY(quiet.at(1).endsWith(QStringLiteral(" info kavrel.link: port opened")));
+    QVERIFY(quiet.at(2).endsWith(QStringLiteral(" warning kavrel.feedback: upload failed")));
 
     QTemporaryDir detailedHome;
     qputenv("XDG_STATE_HOME", detailedHome.path().toUtf8());
@@ -134,8 +137,9 @@ void TestLogFile::installedHandlerLogsInfoAndDebugOnlyWhenAsked()
     LogFile::install(QStringLiteral("Detailed"));
     qCDebug(lcUpgrade) << "frame resent";
     const QStringList detailed = readLines(LogFile::pathFor(QStringLiteral("Detailed")));
-    QCOMPARE(detailed.size(), 1);
-    QVERIFY(detailed.at(0).endsWith(QStringLiteral(" debug kavrel.upgrade: frame resent")));
+    QCOMPARE(detailed.size(), 2);
+    QVERIFY(detailed.at(0).endsWith(QStringLiteral("debug detail on")));
+    QVERIFY(detailed.at(1).endsWith(QStringLiteral(" debug kavrel.upgrade: frame resent")));
     qunsetenv("KAVREL_DEBUG");
 }
 
