@@ -3,12 +3,14 @@
 #include "bootframeparser.h"
 #include "bootprotocol.h"
 #include "crc16.h"
+#include "logcategories.h"
 #include "portnaming.h"
 #include "serialline.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRunnable>
 #include <QSerialPort>
 #include <QThread>
@@ -194,6 +196,8 @@ bool BootFlasherLib::threadFlashLoaderExit(bool result)
     m_firmwareFile = nullptr;
     // Cleared first: the receiver may start the next run as soon as it has the last event.
     m_active = false;
+    qCInfo(lcUpgrade) << "run ended after code" << m_eventData.code
+                      << (result ? "(cancelled)" : "");
     post(UpgradeRunEnded);
     return result;
 }
@@ -206,6 +210,10 @@ bool BootFlasherLib::stopRequested() const
 void BootFlasherLib::post(qint32 code)
 {
     m_eventData.code = code;
+    if (code == UpgradeProgress)
+        qCDebug(lcUpgrade) << "progress" << m_eventData.progress;
+    else
+        qCInfo(lcUpgrade) << "code" << code;
     if (m_receiver)
         QCoreApplication::postEvent(m_receiver, new UpgradeEvent(m_eventData));
 }
@@ -214,11 +222,16 @@ void BootFlasherLib::post(qint32 code)
 bool BootFlasherLib::run()
 {
     m_eventData.port = m_portNumber;
+    // The file's name only: its folder may name the user.
+    qCInfo(lcUpgrade).noquote() << "run on" << m_portName << "with"
+                                << QFileInfo(m_filePath).fileName();
     const QString devicePath = PortNaming::bootloaderDevicePath(m_portName);
     m_serialPort = new QSerialPort;
     m_serialPort->setPortName(devicePath);
     SerialLine::configure(*m_serialPort);
     if (devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
+        qCWarning(lcUpgrade).noquote()
+            << "port" << m_portName << "not opened:" << m_serialPort->errorString();
         post(UpgradePortOpenFailed);
         return false;
     }
@@ -235,6 +248,7 @@ bool BootFlasherLib::run()
 
     m_firmwareFile = new QFile(m_filePath);
     if (!m_firmwareFile->open(QIODevice::ReadOnly)) {
+        qCWarning(lcUpgrade).noquote() << "file not opened:" << m_firmwareFile->errorString();
         post(UpgradeFileOpenFailed);
         return false;
     }
@@ -254,6 +268,8 @@ bool BootFlasherLib::run()
     post(UpgradeFileOpened);
     m_eventData.imageLength = qint32(imageLength);
     m_eventData.headerWord = qint32(BootProtocol::readLittleEndian(headerWord.constData()));
+    qCInfo(lcUpgrade) << "image of" << imageLength << "bytes, header word" << Qt::hex
+                      << Qt::showbase << m_eventData.headerWord;
     post(UpgradeFileInfo);
     post(UpgradeWaitingForBootloader);
 
@@ -297,6 +313,8 @@ bool BootFlasherLib::run()
         return outcome == Outcome::Stopped;
     m_eventData.expectedVersion = qint32(BootProtocol::BootloaderVersion);
     m_eventData.deviceVersion = qint32(value);
+    qCInfo(lcUpgrade) << "bootloader version" << value << "expected"
+                      << BootProtocol::BootloaderVersion;
     if (value != BootProtocol::BootloaderVersion) {
         post(UpgradeVersionMismatch);
         return false;
@@ -386,12 +404,14 @@ BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByte
         switch (reply) {
         case BootProtocol::DeviceCrcError:
         case BootProtocol::ReplyInvalid:
+            qCDebug(lcUpgrade) << "frame resent after reply" << reply;
             m_eventData.code =
                 reply == BootProtocol::DeviceCrcError ? UpgradeDeviceCrcError : UpgradeReplyInvalid;
             if (stage.postResends)
                 post(m_eventData.code);
             continue;
         case BootProtocol::ReplyTimeout:
+            qCDebug(lcUpgrade) << "frame resent after" << timeoutMs << "ms without a reply";
             m_eventData.code = UpgradeReplyTimeout;
             continue;
         default:

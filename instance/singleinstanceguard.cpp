@@ -1,8 +1,9 @@
 #include "singleinstanceguard.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -43,14 +44,14 @@ bool SingleInstanceGuard::claim()
             return false;
         // A lock whose holder cannot be checked (written on another host, say) and that nobody
         // answers for is left over from a run that is gone.
-        qWarning() << "Taking over an abandoned instance lock" << lockFilePath(key);
+        qCWarning(lcApp) << "Taking over an abandoned instance lock" << lockFilePath(key);
         QFile::remove(lockFilePath(key));
         if (!lock.tryLock())
             return false;
     }
     QLocalServer::removeServer(key);
     if (!server.listen(key))
-        qWarning() << "Instance socket not available:" << server.errorString();
+        qCWarning(lcApp) << "Instance socket not available:" << server.errorString();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "contentwidget.h"
 #include "basicsettingpage.h"
 #include "commrt.h"
+#include "logcategories.h"
 #include "toolsettingpage.h"
 #include "updatesettingpage.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -28,7 +28,7 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             style.truncate(end);
         setStyleSheet(QString::fromLatin1(style));
     } else {
-        qDebug() << "open app.qss no!";
+        qCWarning(lcApp) << "style sheet not found:" << styleFile.errorString();
     }
 
     basicPage = new BasicSettingPage(this, m_commrt, language);

@@ -1,6 +1,8 @@
 #include "mainwidget.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "feedbacksnapshot.h"
+#include "linklogger.h"
 #include "programfiles.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
@@ -88,6 +90,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
     connect(m_commrt, &Commrt::portOpenFailed, m_statusBar, &statusWidget::onPortOpenFailed,
             Qt::QueuedConnection);
+    auto *linkLogger = new LinkLogger(m_commrt, this);
+    connect(m_toolBar, &toolWidget::serialConnect, linkLogger, &LinkLogger::portOpening);
     connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
     connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
     connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
@@ -235,6 +239,9 @@ void mainWidget::showFeedback()
     QProcess process;
     process.setProgram(ProgramFiles::sibling(QStringLiteral("Suggestor")));
     process.setWorkingDirectory(ProgramFiles::programDir());
+    const QString snapshot = FeedbackSnapshot::write(*m_commrt);
+    if (!snapshot.isEmpty())
+        process.setArguments({QStringLiteral("--snapshot"), snapshot});
     process.startDetached();
 }
 

@@ -1,10 +1,10 @@
 #include "glftpobject.h"
 
 #include "ftpconnection.h"
+#include "logcategories.h"
 #include "settingsfile.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QThread>
@@ -67,7 +67,7 @@ void GLFtpObject::setServerUrl(const QUrl &url)
 {
     const QUrl usable = ftpServer(url);
     if (usable.isEmpty())
-        qWarning() << "not an FTP server, keeping" << m_server << ":" << url;
+        qCWarning(lcFeedback) << "not an FTP server, keeping" << m_server << ":" << url;
     else
         m_server = usable;
 }
@@ -80,7 +80,8 @@ QUrl GLFtpObject::serverFromSettings(const QString &iniPath)
     if (!usable.isEmpty())
         return usable;
     if (!configured.isEmpty())
-        qWarning() << "Feedback/Server is no ftp URL with a host, ignored:" << configured;
+        qCWarning(lcSettings) << "Feedback/Server is no ftp URL with a host, ignored:"
+                              << configured;
     QUrl builtIn;
     builtIn.setScheme(QStringLiteral("ftp"));
     builtIn.setHost(QLatin1String(defaultServerHost));
@@ -141,6 +142,8 @@ void GLFtpObject::beginUpload()
 
     m_stage = Stage::Connecting;
     m_idleTicks = 0;
+    qCInfo(lcFeedback).noquote() << "upload to" << m_server.toString() << "with"
+                                 << m_uploadList.size() << "attachments";
     emit noticeStateDisplay(QStringLiteral("Connecting server..."));
 
     FtpConnection::Put text;
@@ -165,6 +168,7 @@ void GLFtpObject::abandonConnection()
 void GLFtpObject::commandSent(const QByteArray &verb)
 {
     m_idleTicks = 0;
+    qCDebug(lcFeedback) << "sent" << verb;
     if (verb == "USER") {
         m_stage = Stage::LoggingIn;
         emit noticeStateDisplay(QStringLiteral("Logining..."));
@@ -210,6 +214,7 @@ void GLFtpObject::putFinished(int curlCode, const QString &errorText)
     }
     if (m_closing) {
         m_watchdog->stop();
+        qCInfo(lcFeedback).noquote() << "upload finished into" << m_remoteDir;
         emit uploadFinished();
         return;
     }
@@ -232,7 +237,7 @@ void GLFtpObject::putNextAttachment()
 void GLFtpObject::fail(qint8 code, const QString &errorText)
 {
     const QString message = QLatin1String("error:") + errorText;
-    qDebug().noquote() << message;
+    qCWarning(lcFeedback).noquote() << "upload failed with code" << code << message;
     emit noticeStateDisplay(message);
     emit uploadError(code);
 }
@@ -242,5 +247,7 @@ void GLFtpObject::timeoutControl()
     if (++m_idleTicks <= watchdogQuietTicks)
         return;
     m_watchdog->stop();
+    qCWarning(lcFeedback) << "upload failed with code" << WatchdogError
+                          << ": no sign of life from the server";
     emit uploadError(WatchdogError);
 }

@@ -2,10 +2,11 @@
 
 #include "glsuggestorclient.h"
 #include "gluploadstatus.h"
+#include "logcategories.h"
 #include "programfiles.h"
+#include "settingsfile.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QScreen>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), m
     const QString file =
         ProgramFiles::translationFile(ProgramFiles::Program::Suggestor, quint8(m_language));
     if (!file.isEmpty() && !translator->load(file))
-        qDebug() << "no translation" << file;
+        qCWarning(lcApp) << "translation not loaded:" << file;
     QCoreApplication::installTranslator(translator);
     auto *qtTranslator = new QTranslator(this);
     if (qtTranslator->load(ProgramFiles::qtTranslationFile(quint8(language))))

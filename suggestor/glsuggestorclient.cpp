@@ -1,12 +1,17 @@
 #include "glsuggestorclient.h"
 #include "ui_glsuggestorclient.h"
 
+#include "diagnosticsreport.h"
+#include "diagnosticsview.h"
 #include "glftpobject.h"
+#include "logcategories.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QSaveFile>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 namespace {
@@ -47,6 +52,10 @@ GLSuggestorClient::GLSuggestorClient(QWidget *parent)
     connect(ui->pushButtonDeletePic3, &QPushButton::clicked, this, &GLSuggestorClient::deletePic3);
     connect(uploadSession, &GLFtpObject::uploadError, this, &GLSuggestorClient::uploadError);
     connect(uploadSession, &GLFtpObject::uploadFinished, this, &GLSuggestorClient::uploadFinished);
+    connect(ui->checkBoxDiagnostics, &QCheckBox::toggled, this,
+            &GLSuggestorClient::attachDiagnostics);
+    connect(ui->pushButtonViewDiagnostics, &QPushButton::clicked, this,
+            &GLSuggestorClient::viewDiagnostics);
     connect(ui->textEdit, &QTextEdit::textChanged, this, &GLSuggestorClient::textEditChanged);
     connect(ui->lineEdit, &QLineEdit::textChanged, this, &GLSuggestorClient::lineEditChanged);
 
@@ -183,10 +192,61 @@ void GLSuggestorClient::notify(Refusal refusal, QPushButton *button)
     QMessageBox::information(this, tr("Notice"), notice);
 }
 
+QString GLSuggestorClient::diagnosticsPath() const
+{
+    return m_diagnosticsDir.filePath(QStringLiteral("diagnostics.txt"));
+}
+
+void GLSuggestorClient::attachDiagnostics(bool attach)
+{
+    const QString path = diagnosticsPath();
+    if (!attach) {
+        removeFile(int(fileList.indexOf(path)));
+        return;
+    }
+    // Written when asked for, so that what the user can look at is what is sent.
+    const QByteArray text =
+        DiagnosticsReport::compose(m_snapshotPath, DiagnosticsReport::mainLogPath()).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        showDiagnosticsAttached(false);
+        QMessageBox::warning(
+            this, tr("Notice"),
+            tr("The diagnostic information could not be written: %1").arg(file.errorString()));
+        return;
+    }
+    const Refusal refusal = attachFile(path);
+    showDiagnosticsAttached(refusal == Refusal::None);
+    if (refusal != Refusal::None) {
+        notify(refusal, ui->pushButtonAddFile);
+        return;
+    }
+    qCInfo(lcFeedback) << "diagnostic information attached," << text.size() << "bytes";
+}
+
+void GLSuggestorClient::viewDiagnostics()
+{
+    QFile file(diagnosticsPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    auto *view = new DiagnosticsView(QString::fromUtf8(file.readAll()), this);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->open();
+}
+
+void GLSuggestorClient::showDiagnosticsAttached(bool attached)
+{
+    const QSignalBlocker blocker(ui->checkBoxDiagnostics);
+    ui->checkBoxDiagnostics->setChecked(attached);
+    ui->pushButtonViewDiagnostics->setEnabled(attached);
+}
+
 void GLSuggestorClient::removeFile(int index)
 {
-    if (index >= fileList.size())
+    if (index < 0 || index >= fileList.size())
         return;
+    if (fileList.at(index) == diagnosticsPath())
+        showDiagnosticsAttached(false);
     fileList.removeAt(index);
     attachedBytes -= fileSizes.takeAt(index);
     refreshFiles();

@@ -2,6 +2,7 @@
 #define GLSUGGESTORCLIENT_H
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class GLFtpObject;
@@ -43,6 +44,11 @@ public:
     Refusal attachPicture(const QString &path);
     Refusal attachFile(const QString &path);
 
+    // What Kavrel IV wrote about the controller for the diagnostic information.
+    void setSnapshotPath(const QString &path) { m_snapshotPath = path; }
+    // Where the diagnostic information is written when the user asks for it to be attached.
+    QString diagnosticsPath() const;
+
     QStringList pictures() const { return picList; }
     QStringList files() const { return fileList; }
     qint64 attachedSize() const { return attachedBytes; }
@@ -68,6 +74,8 @@ public slots:
     void deletePic1() { removePicture(0); }
     void deletePic2() { removePicture(1); }
     void deletePic3() { removePicture(2); }
+    void attachDiagnostics(bool attach);
+    void viewDiagnostics();
     void textEditChanged();
     void lineEditChanged(QString contact);
 
@@ -79,6 +87,7 @@ private:
     void refreshPictures();
     void refreshFiles();
     void enableSubmit(const QString &contact);
+    void showDiagnosticsAttached(bool attached);
 
     Ui::GLSuggestorClient *ui;
     GLFtpObject *uploadSession;
@@ -93,6 +102,8 @@ private:
     QList<QPushButton *> picDeleteButtons;
     QList<QLabel *> fileLabels;
     QList<QPushButton *> fileDeleteButtons;
+    QString m_snapshotPath;
+    QTemporaryDir m_diagnosticsDir;
 };
 
 #endif

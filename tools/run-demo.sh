@@ -15,17 +15,19 @@ cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build build -j "$(nproc)"
 cmake --install build --prefix "$PWD/out" >/dev/null
 
-bin=out/bin
-for program in KavrelIV gimbal-sim; do
-    [ -x "$bin/$program" ] || { echo "run-demo: $bin/$program was not installed" >&2; exit 1; }
-done
+# The installed program folder, writable here, so sys.ini stays beside the programs; the
+# simulator is a development tool and runs from the build.
+bin=out/lib/kavrel-iv
+sim_program=build/bin/gimbal-sim
+[ -x "$bin/KavrelIV" ] || { echo "run-demo: $bin/KavrelIV was not installed" >&2; exit 1; }
+[ -x "$sim_program" ] || { echo "run-demo: $sim_program was not built" >&2; exit 1; }
 # What the programs look for beside themselves.
 for folder in language doc Manual; do
     [ -d "$bin/$folder" ] || echo "run-demo: note: $bin/$folder is missing" >&2
 done
 
 sim_output=$(mktemp)
-"$bin/gimbal-sim" >"$sim_output" &
+"$sim_program" >"$sim_output" &
 sim=$!
 trap 'kill $sim 2>/dev/null; rm -f "$sim_output"' EXIT
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   1. the whole suite, all tests (GUI tests on Qt's offscreen platform);
-#   2. the non-GUI core (link, bootloader library, simulator) under AddressSanitizer and
-#      UndefinedBehaviorSanitizer, then the core and the pages that change the parameter records
-#      under ThreadSanitizer (offscreen);
-#   3. the libFuzzer targets, each for FUZZ_SECONDS (default 60).
+#   1. full: the whole suite, all tests (GUI tests on Qt's offscreen platform);
+#   2. package: the Debian package, built, checked by lintian (no errors), extracted into a
+#      scratch folder, its programs started there with --version;
+#   3. asan, tsan: the non-GUI core (link, bootloader library, simulator) under
+#      AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the pages that change
+#      the parameter records under ThreadSanitizer (offscreen);
+#   4. fuzz: the libFuzzer targets, each for FUZZ_SECONDS (default 60).
+# Stage names as arguments run only those stages:  bash tools/run-tests.sh package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -45,39 +48,76 @@ run_ctest() { # build dir, ctest options...; adds the stage's counts to the tota
     return $status
 }
 
-echo "== full build and tests"
-build build
-run_ctest build
+stage_full() {
+    echo "== full build and tests"
+    build build
+    run_ctest build
+}
 
-echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
-build build-asan -DKAVREL_CORE_ONLY=ON -DKAVREL_SANITIZE=address,undefined
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan
+stage_package() {
+    echo "== Debian package"
+    build build
+    cmake --build build --target package >build/package.log 2>&1 || { cat build/package.log; return 1; }
+    local deb version scratch output
+    deb=$(ls build/kavrel-iv_*.deb)
+    version=$(dpkg-deb -f "$deb" Version)
+    # Every tag is shown; only errors fail the stage (warnings are weighed by hand).
+    lintian --fail-on error --display-info "$deb"
+    scratch=$(mktemp -d)
+    dpkg-deb -x "$deb" "$scratch"
+    for program in usr/bin/kavrel-iv usr/lib/kavrel-iv/Suggestor; do
+        output=$(QT_QPA_PLATFORM=offscreen "$scratch/$program" --version)
+        echo "$program --version: $output"
+        [ "$output" = "$(basename "$program") $version" ] ||
+            { echo "$program does not answer with version $version"; return 1; }
+    done
+    rm -rf "$scratch"
+    echo "package $deb checked"
+}
 
-echo "== core and the record-changing pages under ThreadSanitizer"
-tsan_tests=(tst_common tst_settingsfile tst_linkcodec tst_commrt tst_parameterfile tst_bootprotocol
-            tst_simbootloader tst_bootflasher tst_basicsettingpage tst_toolsettingpage)
-build build-tsan -DKAVREL_SANITIZE=thread --target gimbal-sim "${tsan_tests[@]}"
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" \
-    run_ctest build-tsan -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+stage_asan() {
+    echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
+    build build-asan -DKAVREL_CORE_ONLY=ON -DKAVREL_SANITIZE=address,undefined
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan
+}
 
-echo "== fuzzing, ${fuzz_seconds}s a target"
-CC=clang CXX=clang++ build build-fuzz -DKAVREL_CORE_ONLY=ON -DKAVREL_FUZZ=ON
-shopt -s nullglob
-for target in build-fuzz/bin/fuzz_*; do
-    corpus="build-fuzz/corpus-$(basename "$target")"
-    mkdir -p "$corpus"
-    # Seeds a target may have in the tree are read; new inputs go to the first folder only.
-    seeds=(tests/fuzz/seeds/$(basename "$target"))
-    [ -d "${seeds[0]}" ] || seeds=()
-    log="build-fuzz/$(basename "$target").log"
-    if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" \
-        >"$log" 2>&1; then
-        tail -n 8 "$log"
-    else
-        cat "$log"
-        echo "$(basename "$target") found a fault"
-        exit 1
-    fi
+stage_tsan() {
+    echo "== core and the record-changing pages under ThreadSanitizer"
+    local tests=(tst_common tst_settingsfile tst_linkcodec tst_commrt tst_parameterfile
+                 tst_bootprotocol tst_simbootloader tst_bootflasher tst_basicsettingpage
+                 tst_toolsettingpage)
+    build build-tsan -DKAVREL_SANITIZE=thread --target gimbal-sim "${tests[@]}"
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" \
+        run_ctest build-tsan -R "^($(IFS='|'; echo "${tests[*]}"))\$"
+}
+
+stage_fuzz() {
+    echo "== fuzzing, ${fuzz_seconds}s a target"
+    CC=clang CXX=clang++ build build-fuzz -DKAVREL_CORE_ONLY=ON -DKAVREL_FUZZ=ON
+    shopt -s nullglob
+    for target in build-fuzz/bin/fuzz_*; do
+        corpus="build-fuzz/corpus-$(basename "$target")"
+        mkdir -p "$corpus"
+        # Seeds a target may have in the tree are read; new inputs go to the first folder only.
+        local seeds=(tests/fuzz/seeds/$(basename "$target"))
+        [ -d "${seeds[0]}" ] || seeds=()
+        log="build-fuzz/$(basename "$target").log"
+        if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" \
+            >"$log" 2>&1; then
+            tail -n 8 "$log"
+        else
+            cat "$log"
+            echo "$(basename "$target") found a fault"
+            return 1
+        fi
+    done
+}
+
+stages=("$@")
+[ ${#stages[@]} -eq 0 ] && stages=(full package asan tsan fuzz)
+for stage in "${stages[@]}"; do
+    declare -F "stage_$stage" >/dev/null || { echo "no stage named $stage"; exit 2; }
+    "stage_$stage"
 done
-echo "all test stages passed"
+echo "all test stages passed: ${stages[*]}"
 echo "tests: $passed passed, $failed failed"

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DiagnosticsView</name>
+    <message>
+        <location filename="../suggestor/diagnosticsview.ui" line="14"/>
+        <source>Diagnostic information</source>
+        <translation>Diagnostic information</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/diagnosticsview.ui" line="20"/>
+        <source>This text is attached as diagnostics.txt when you submit.</source>
+        <translation>This text is attached as diagnostics.txt when you submit.</translation>
+    </message>
+</context>
+<context>
     <name>GLFtpObject</name>
     <message>
         <location filename="../suggestor/glftpobject.cpp" line="91"/>
@@ -119,6 +132,26 @@
         <source>Notice</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="441"/>
+        <source>Adds diagnostics.txt: versions, serial ports, the link&apos;s counts, the controller&apos;s parameters and the end of the program&apos;s log. Nothing is sent before you submit.</source>
+        <translation>Adds diagnostics.txt: versions, serial ports, the link&apos;s counts, the controller&apos;s parameters and the end of the program&apos;s log. Nothing is sent before you submit.</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="444"/>
+        <source>Attach diagnostic information</source>
+        <translation>Attach diagnostic information</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="465"/>
+        <source>View...</source>
+        <translation>View...</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.cpp" line="215"/>
+        <source>The diagnostic information could not be written: %1</source>
+        <translation>The diagnostic information could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>GLUploadStatus</name>
@@ -140,7 +173,7 @@
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="130"/>
         <source>&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;Your problem has submitted sucessfully! &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;We will find a solution as quickly as possible.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;Your problem has submitted sucessfully! &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;We will find a solution as quickly as possible.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;Your problem has been submitted successfully! &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#00007f;&quot;&gt;We will find a solution as quickly as possible.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../suggestor/gluploadstatus.ui" line="152"/>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DiagnosticsView</name>
+    <message>
+        <location filename="../suggestor/diagnosticsview.ui" line="14"/>
+        <source>Diagnostic information</source>
+        <translation>诊断信息</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/diagnosticsview.ui" line="20"/>
+        <source>This text is attached as diagnostics.txt when you submit.</source>
+        <translation>提交时，此文本将作为 diagnostics.txt 附上。</translation>
+    </message>
+</context>
+<context>
     <name>GLFtpObject</name>
     <message>
         <location filename="../suggestor/glftpobject.cpp" line="91"/>
@@ -118,6 +131,26 @@
         <location filename="../suggestor/glsuggestorclient.cpp" line="183"/>
         <source>Notice</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="441"/>
+        <source>Adds diagnostics.txt: versions, serial ports, the link&apos;s counts, the controller&apos;s parameters and the end of the program&apos;s log. Nothing is sent before you submit.</source>
+        <translation>添加 diagnostics.txt：版本、串口、通信统计、控制器参数和程序日志的末尾部分。提交之前不会发送任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="444"/>
+        <source>Attach diagnostic information</source>
+        <translation>附加诊断信息</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.ui" line="465"/>
+        <source>View...</source>
+        <translation>查看...</translation>
+    </message>
+    <message>
+        <location filename="../suggestor/glsuggestorclient.cpp" line="215"/>
+        <source>The diagnostic information could not be written: %1</source>
+        <translation>无法写入诊断信息：%1</translation>
     </message>
 </context>
 <context>

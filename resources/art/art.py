@@ -353,6 +353,31 @@ def glyph_chip(c):
     return pins + body + arrow
 
 
+def glyph_gimbal(c):
+    """Kavrel IV itself: a camera held in the gimbal's cradle under its mounting plate."""
+    lens = BLUE if c == "#ffffff" else c
+    return (rect(15, 7.5, 18, 3.4, c, 1.4)
+            + rect(22, 10, 4, 6, c)
+            + stroke("M12.5,29 L12.5,17.5 L35.5,17.5 L35.5,29", c, 2.8)
+            + circle(12.5, 30, 3, c) + circle(35.5, 30, 3, c)
+            + rect(16, 21.5, 16, 14, c, 2.5)
+            + circle(24, 28.5, 4.6, lens) + circle(24, 28.5, 2.2, c))
+
+
+# Desktop icon: the application's icon for menus and launchers, as SVG and at the usual sizes ----
+
+DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def desktop_icons():
+    return {f"icons/hicolor/{n}x{n}/apps/kavrel-iv.png": (page_icon(glyph_gimbal), n, n)
+            for n in DESKTOP_ICON_SIZES}
+
+
+def desktop_vectors():
+    return {"icons/hicolor/scalable/apps/kavrel-iv.svg": page_icon(glyph_gimbal)}
+
+
 # Style sheet pictures ---------------------------------------------------------------------------
 
 def triangle(w, h, up, colour=GLYPH_ON_LIGHT, x=0, y=0):
@@ -543,6 +568,7 @@ def render_all(args):
     pictures = {}
     pictures.update(kavrel_pictures())
     pictures.update(suggestor_pictures())
+    pictures.update(desktop_icons())
     animations = {}
     animations.update(suggestor_animations())
     icons = {}
@@ -570,6 +596,14 @@ def render_all(args):
     for name, (text, w, h) in sorted(pictures.items()):
         if wanted(name):
             render(name, text, w, h)
+            print(name)
+
+    for name, text in sorted(desktop_vectors().items()):
+        if wanted(name):
+            target = os.path.join(RES, name)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "w", encoding="utf-8") as f:
+                f.write(text + "\n")
             print(name)
 
     for name, (frames, w, h, delay, matte) in sorted(animations.items()):

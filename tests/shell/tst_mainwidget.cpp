@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -301,7 +302,8 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
-    QTest::ignoreMessage(QtDebugMsg, "open app.qss no!");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^style sheet not found")));
     contentWidget content(nullptr, &link, ProgramFiles::English);
     Q_INIT_RESOURCE(kavrel);
 

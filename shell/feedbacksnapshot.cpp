@@ -1,0 +1,65 @@
+#include "feedbacksnapshot.h"
+
+#include "commrt.h"
+#include "gimbalrecords.h"
+#include "linklogger.h"
+#include "logcategories.h"
+#include "logfile.h"
+#include "parameterfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+QString FeedbackSnapshot::text(const Commrt &link)
+{
+    const LinkStatistics statistics = link.statistics();
+    QString text = QStringLiteral("[Controller]\n");
+    text += QStringLiteral("device type: %1\n").arg(link.deviceType());
+    const quint16 firmware = gimbalTelemetry.firmwareVersion;
+    text += QStringLiteral("firmware version: %1\n")
+                .arg(firmware > 0 ? QString::number(firmware / 10.0, 'f', 2)
+                                  : QStringLiteral("not reported"));
+    text += QStringLiteral("port: %1\n").arg(link.portName());
+    text += QStringLiteral("connected: %1\n")
+                .arg(link.isConnected() ? QStringLiteral("yes") : QStringLiteral("no"));
+
+    text += QStringLiteral("\n[Link statistics]\n");
+    for (const auto &field : LinkLogger::statisticsFields(statistics))
+        text +=
+            field.first + QLatin1String(": ") + QString::number(field.second) + QLatin1Char('\n');
+
+    text += QStringLiteral("\n[Parameters]\n");
+    // Only what a controller has sent: before that the records hold no one's settings.
+    if (statistics.replies > 0)
+        text += parametersText();
+    else
+        text += QStringLiteral("not read from a controller since the program started\n");
+    return text;
+}
+
+QString FeedbackSnapshot::parametersText()
+{
+    // The parameter file writer is the one description of the .conf form.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameters.conf"));
+    const ParameterFile::Result result = ParameterFile::write(path, gimbalParam);
+    QFile file(path);
+    if (result.status != ParameterFile::Ok || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("could not be written: %1\n").arg(result.reason);
+    return QString::fromLatin1(file.readAll());
+}
+
+QString FeedbackSnapshot::write(const Commrt &link)
+{
+    const QString path = LogFile::folder() + QLatin1String("/feedback-snapshot.txt");
+    QDir().mkpath(LogFile::folder());
+    QSaveFile file(path);
+    const QByteArray bytes = text(link).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcFeedback).noquote() << "snapshot not written:" << file.errorString();
+        return {};
+    }
+    return path;
+}
