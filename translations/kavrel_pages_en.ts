@@ -4,6 +4,10 @@
 <context>
     <name>BasicSettingPage</name>
     <message>
+        <source>The minimum angle lies above the maximum: fix the red boxes, then press Enter to upload.</source>
+        <translation>The minimum angle is above the maximum: correct the red boxes, then press Enter to upload.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -178,6 +182,14 @@
 </context>
 <context>
     <name>ToolSettingPage</name>
+    <message>
+        <source>Connect to the controller and wait until its parameters have been read: until then there is nothing to save, and nothing may be loaded into it.</source>
+        <translation>Connect to the controller and wait until its parameters have been read: until then there is nothing to save, and nothing can be loaded into it.</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
+        <translation>In the parameter file %1 the minimum %2 is above the maximum %3.</translation>
+    </message>
     <message>
         <source>Graphs</source>
         <translation>Graphs</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>BasicSettingPage</name>
     <message>
+        <source>The minimum angle lies above the maximum: fix the red boxes, then press Enter to upload.</source>
+        <translation>最小角度大于最大角度：请修正红色输入框，然后按回车键上传。</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -178,6 +182,14 @@
 </context>
 <context>
     <name>ToolSettingPage</name>
+    <message>
+        <source>Connect to the controller and wait until its parameters have been read: until then there is nothing to save, and nothing may be loaded into it.</source>
+        <translation>请连接控制器并等待其参数读取完成：在此之前没有可保存的参数，也不能向其载入参数。</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
+        <translation>参数文件 %1 中的最小值 %2 大于最大值 %3。</translation>
+    </message>
     <message>
         <source>Graphs</source>
         <translation>曲线</translation>
