@@ -74,6 +74,14 @@ void LogFile::write(const QString &line)
         rotate();
 }
 
+void LogFile::moveTo(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_file.close();
+    m_path = path;
+    m_file.setFileName(path);
+}
+
 void LogFile::rotate()
 {
     m_file.close();
@@ -136,7 +144,10 @@ void LogFile::install(const QString &programName)
         QLoggingCategory::setFilterRules(QStringLiteral("kavrel.*.debug=true"));
     // Lives until the program ends: messages may come until the very last moment. A second
     // call (tests) moves the log to a new file and keeps the one handler.
-    installedLog = new LogFile(pathFor(programName));
+    if (installedLog)
+        installedLog->moveTo(pathFor(programName));
+    else
+        installedLog = new LogFile(pathFor(programName));
     static const QtMessageHandler previous = qInstallMessageHandler(handleMessage);
     previousHandler = previous;
 

@@ -38,6 +38,8 @@ public:
     static void install(const QString &programName);
 
 private:
+    // Writes to another file from now on.
+    void moveTo(const QString &path);
     void rotate();
 
     QMutex m_mutex;

@@ -1,12 +1,12 @@
 #include "commrt.h"
 
 #include "parametertable.h"
+#include "portlist.h"
 #include "portnaming.h"
 #include "portwriter.h"
 #include "serialline.h"
 
 #include <QMutexLocker>
-#include <QSerialPortInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -373,11 +373,5 @@ QString Commrt::openFailureReason(const QSerialPort &port, const QString &device
 
 QStringList Commrt::listPorts()
 {
-    QStringList names;
-    const auto available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : available)
-        names << info.portName();
-    names << PortNaming::announcedVirtualPorts();
-    std::sort(names.begin(), names.end());
-    return names;
+    return PortList::names(PortList::available());
 }

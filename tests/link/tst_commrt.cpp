@@ -87,9 +87,9 @@ QList<int> requestRuns(const QList<Traced> &frames)
 }
 
 // The simulator, and the link connected to it (once waitForConnection() says so).
-struct Session
+template <typename Link> struct BasicSession
 {
-    explicit Session(const QStringList &simArguments) : sim(simArguments), recorder(link)
+    explicit BasicSession(const QStringList &simArguments) : sim(simArguments), recorder(link)
     {
         link.start();
         link.setPortName(sim.portPath());
@@ -97,9 +97,10 @@ struct Session
     }
 
     SimProcess sim;
-    Commrt link;
+    Link link;
     LinkRecorder recorder;
 };
+using Session = BasicSession<Commrt>;
 
 // A link whose send thread can be held right after a frame was written, before the events that
 // frame decided reach the GUI thread: the test then plays the GUI thread's part meanwhile.
@@ -598,12 +599,8 @@ void TestCommrt::blockSwapsAreAtomic()
 
 void TestCommrt::statusesInTheOrderDecided()
 {
-    SimProcess sim;
-    HeldLink link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    BasicSession<HeldLink> session({});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
 
     // The upload frame leaves and the send thread stops before it has handed over "uploading";
@@ -626,12 +623,8 @@ void TestCommrt::statusesInTheOrderDecided()
 
 void TestCommrt::aResultEndsOnlyItsOwnAction()
 {
-    SimProcess sim({"--trace", "-"});
-    HeldLink link;
-    LinkRecorder recorder(link);
-    link.start();
-    link.setPortName(sim.portPath());
-    link.connectCom();
+    BasicSession<HeldLink> session({});
+    auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.states.isEmpty() && recorder.states.last() == 0, timeoutMs);
 
