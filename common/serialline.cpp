@@ -4,7 +4,7 @@
 
 void SerialLine::configure(QSerialPort &port)
 {
-    port.setBaudRate(QSerialPort::Baud115200);
+    port.setBaudRate(BaudRate);
     port.setDataBits(QSerialPort::Data8);
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);

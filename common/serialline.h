@@ -8,6 +8,10 @@ class QSerialPort;
 class SerialLine
 {
 public:
+    static constexpr int BaudRate = 115200;
+    // A start bit, eight data bits and a stop bit.
+    static constexpr int BitsPerByte = 10;
+
     static void configure(QSerialPort &port);
 };
 

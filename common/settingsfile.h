@@ -9,8 +9,8 @@
 // configuration folder under the maker's name. An existing sys.ini beside the programs stays
 // in use while it opens for writing and the folder takes files (a settings file is replaced
 // through a new one beside it). The main
-// program writes the file and the feedback client only reads it, so both must ask here to end
-// up with the same file.
+// program writes the settings and the feedback client only its file dialogs' folders, so both
+// must ask here to end up with the same file.
 class SettingsFile
 {
 public:

@@ -3,18 +3,23 @@
 
 #include "bootflasherlib.h"
 #include "commrt.h"
+#include "firmwareimage.h"
 #include "gimbalrecords.h"
 #include "packagesfile.h"
 #include "portnaming.h"
 #include "programfiles.h"
+#include "recentfolders.h"
+#include "serialline.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -39,6 +44,15 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
 
     // Shown from the first start on, so that it can keep the last run's outcome.
     m_ui->progressBarUpgrade->hide();
+    m_ui->progressBarUpgrade->setStyleSheet(
+        QStringLiteral("QProgressBar[failed=\"true\"]::chunk{background-color:#d03030;}"
+                       "QProgressBar[failed=\"true\"]{border:1px solid #d03030;}"));
+
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(silenceHintMs);
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        addLogLine(UpgradeLog::silenceLine(m_silence.interval(), m_upgradePortName));
+    });
 
     // Wide enough for both captions, so that the buttons stay put when a run starts or ends.
     QPushButton *start = m_ui->pushButtonStartUpgrade;
@@ -53,6 +67,10 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
             &updatesettingpage::openFirmwareFile);
     connect(m_ui->labelSoftwareUpdateOnline, &ClickedLabel::clicked, this,
             &updatesettingpage::updateSoftware);
+
+    if (m_link)
+        connect(m_link, &Commrt::parametersChanged, this, &updatesettingpage::controllerRead,
+                Qt::QueuedConnection);
 
     m_flasher = BootFlasherLib::createClass();
 }
@@ -88,31 +106,67 @@ void updatesettingpage::startUpgrade()
         return;
     }
 
+    // Everything that can be known before the port changes hands is checked first: a refused
+    // start leaves the link as it was.
     m_log.clear();
     showLog();
-    if (!QFileInfo(m_firmwarePath).isFile()) {
-        addLogLine({tr("Firmware not exist!"), UpgradeLog::Tone::Error});
+    const FirmwareImage::Check check = FirmwareImage::inspect(m_firmwarePath);
+    if (!check.ok()) {
+        addLogLine({FirmwareImage::describe(check, m_firmwarePath), UpgradeLog::Tone::Error});
         return;
     }
-
-    if (m_link) {
-        m_link->closeLink();
-        emit displayCloseCOMPort();
-    }
-    m_flasher->init(this);
-
-    m_upgradePortName = m_link ? m_link->portName() : QString();
-    if (!PortNaming::isPortName(m_upgradePortName)) {
+    const QString portName = m_link ? m_link->portName() : QString();
+    if (!PortNaming::isPortName(portName)) {
         addLogLine({tr("Port name error! Make sure you have select right port!"),
                     UpgradeLog::Tone::Error});
         return;
     }
+    if (!confirmRun(check.fileSize, check.imageLength))
+        return;
+    if (m_backupHook) {
+        const QString backup = m_backupHook();
+        addLogLine({backup.isEmpty()
+                        ? tr("No backup of the parameters was made.")
+                        : tr("Parameters backed up to %1").arg(QDir::toNativeSeparators(backup)),
+                    UpgradeLog::Tone::Plain});
+    }
 
+    m_link->closeLink();
+    emit displayCloseCOMPort();
+    m_flasher->init(this);
+    m_upgradePortName = portName;
+    m_cancelled = false;
+    m_awaitingVersion = false;
+    m_dataEstimateMs = FirmwareImage::lineTimeMs(check.imageLength);
+    m_dataClock.invalidate();
+    showFailed(false);
     m_ui->progressBarUpgrade->setValue(0);
     m_ui->progressBarUpgrade->show();
     m_flasher->start(m_upgradePortName, m_firmwarePath);
     m_running = true;
     m_ui->pushButtonStartUpgrade->setText(tr("Cancel"));
+    m_ui->pushButtonOpenFile->setEnabled(false);
+    m_silence.start();
+    emit upgradeRunning(true);
+}
+
+bool updatesettingpage::confirmRun(qint64 fileSize, qint64 imageLength)
+{
+    const QLocale locale;
+    QString text =
+        tr("Write %1 (%2 bytes) into the controller?\n\nAt %3 baud this takes about %4. The "
+           "gimbal must stay powered and connected until the upgrade has completed: until then "
+           "the controller has no working firmware.")
+            .arg(QFileInfo(m_firmwarePath).fileName(), locale.toString(fileSize),
+                 locale.toString(SerialLine::BaudRate),
+                 UpgradeLog::duration(FirmwareImage::lineTimeMs(imageLength)));
+    if (m_backupHook)
+        text += QLatin1Char(' ') + tr("The controller's parameters are backed up first.");
+    QMessageBox box(QMessageBox::Question, tr("Start Upgrade"), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Ok)->setText(tr("Start Upgrade"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
 }
 
 void updatesettingpage::cancelUpgrade()
@@ -121,6 +175,8 @@ void updatesettingpage::cancelUpgrade()
         return;
     m_flasher->stop();
     m_running = false;
+    m_cancelled = true;
+    m_silence.stop();
     m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
     // Held until the cancelled run has ended: the library takes no new run before that.
     m_ui->pushButtonStartUpgrade->setEnabled(false);
@@ -128,8 +184,10 @@ void updatesettingpage::cancelUpgrade()
 
 void updatesettingpage::openFirmwareFile()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open Firmware"), QString(),
-                                                        tr("Firmware File(*.syaf2)"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Open Firmware"), RecentFolders::folder(RecentFolders::Kind::Firmware),
+        tr("Firmware File(*.syaf2)"));
+    RecentFolders::remember(RecentFolders::Kind::Firmware, chosen);
     if (!chosen.isEmpty())
         m_firmwarePath = chosen;
     addLogLine({tr("Firmware File: ") + QDir::toNativeSeparators(m_firmwarePath),
@@ -160,23 +218,74 @@ bool updatesettingpage::event(QEvent *event)
 
 void updatesettingpage::handleUpgradeEvent(const UpgradeEvent &event)
 {
+    if (m_running)
+        m_silence.start();
+    m_log.trackCode(event.code());
     switch (event.code()) {
     case UpgradeProgress:
-        m_log.setProgress(event.progress());
-        m_ui->progressBarUpgrade->setValue(UpgradeLog::clampedProgress(event.progress()));
-        showLog();
+        showProgress(event.progress());
         return;
-    case UpgradeRunEnded:
-        m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
-        m_ui->pushButtonStartUpgrade->setEnabled(true);
-        m_running = false;
-        m_log.endProgress();
+    case UpgradeDownloadBegins:
+        m_dataClock.start();
         break;
+    case UpgradeRunEnded:
+        finishRun();
+        return;
     default:
         break;
     }
     if (const auto line = UpgradeLog::statusLine(event.code(), event.port(), m_upgradePortName))
         addLogLine(*line);
+}
+
+void updatesettingpage::showProgress(int percent)
+{
+    const bool counting = m_running && m_dataClock.isValid() && percent < 100;
+    m_log.setProgress(
+        percent,
+        counting ? UpgradeLog::timeLeftMs(m_dataClock.elapsed(), percent, m_dataEstimateMs) : -1);
+    m_ui->progressBarUpgrade->setValue(UpgradeLog::clampedProgress(percent));
+    showLog();
+}
+
+void updatesettingpage::finishRun()
+{
+    m_silence.stop();
+    m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
+    m_ui->pushButtonStartUpgrade->setEnabled(true);
+    m_ui->pushButtonOpenFile->setEnabled(true);
+    m_running = false;
+    m_log.endProgress();
+    addLogLine(m_log.endingLine(m_cancelled));
+    showFailed(!m_log.succeeded());
+    if (m_log.succeeded()) {
+        m_awaitingVersion = true;
+        addLogLine(
+            {tr("Once the controller is connected again, the firmware version it reports shows "
+                "here."),
+             UpgradeLog::Tone::Plain});
+    }
+    emit upgradeRunning(false);
+}
+
+void updatesettingpage::controllerRead()
+{
+    if (!m_awaitingVersion)
+        return;
+    refreshDeviceInfo();
+    if (m_deviceVersion == 0)
+        return;
+    m_awaitingVersion = false;
+    addLogLine({tr("The controller is back with firmware version %1.").arg(m_ui->label_11->text()),
+                UpgradeLog::Tone::Progress});
+}
+
+void updatesettingpage::showFailed(bool failed)
+{
+    QProgressBar *bar = m_ui->progressBarUpgrade;
+    bar->setProperty("failed", failed);
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
 }
 
 void updatesettingpage::addLogLine(const UpgradeLog::Line &line)

@@ -3,7 +3,11 @@
 
 #include "upgradelog.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class BootFlasherLib;
 class Commrt;
@@ -15,7 +19,8 @@ class updatesettingpage;
 
 // The firmware upgrade page: what is known about the connected controller and the installed
 // software, a local help page, and writing a firmware file into the controller through its
-// bootloader with a live log of the run.
+// bootloader with a live log of the run. A run starts only with a file the flash loader takes
+// and the user's confirmation; the link keeps its port until then.
 class updatesettingpage : public QWidget
 {
     Q_OBJECT
@@ -32,22 +37,37 @@ public:
     // Stops a running upgrade as Cancel does; the library ends the run soon after.
     void cancelUpgrade();
 
+    // Asked after the user has confirmed a run, while the link still holds the controller:
+    // makes a backup of the parameters and returns where it went, empty when none was made.
+    // The confirmation mentions the backup only while a hook is set.
+    void setBackupHook(std::function<QString()> hook) { m_backupHook = std::move(hook); }
+
+    // Without an answer from the bootloader for this long, the log says what to check.
+    static constexpr int silenceHintMs = 10000;
+
 signals:
     // The page has closed the link's port to hand it to the bootloader.
     void displayCloseCOMPort();
+    // A run has begun (true) or ended (false): the port is the bootloader's meanwhile.
+    void upgradeRunning(bool running);
 
 private slots:
     void startUpgrade();
     void openFirmwareFile();
     void updateSoftware();
+    void controllerRead();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     void handleUpgradeEvent(const UpgradeEvent &event);
+    void showProgress(int percent);
+    void finishRun();
+    bool confirmRun(qint64 fileSize, qint64 imageLength);
     void addLogLine(const UpgradeLog::Line &line);
     void showLog();
+    void showFailed(bool failed);
 
     Commrt *m_link;
     Ui::updatesettingpage *m_ui;
@@ -58,6 +78,15 @@ private:
     UpgradeLog m_log;
     // The port the current run was given, for the log lines of systems without COM numbers.
     QString m_upgradePortName;
+    bool m_cancelled = false;
+    // Set by a completed run until the link reads the restarted controller's version.
+    bool m_awaitingVersion = false;
+    // The data stage's expected length on the line, and its clock from its first block.
+    qint64 m_dataEstimateMs = 0;
+    QElapsedTimer m_dataClock;
+    // Re-armed by every event of the run.
+    QTimer m_silence;
+    std::function<QString()> m_backupHook;
 };
 
 #endif

@@ -44,11 +44,17 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QRegularExpression stamp("^\\d\\d:\\d\\d:\\d\\d ");
+
+const QString cancelEnding = "Upgrade cancelled — the controller has no working firmware until "
+                             "an upgrade completes";
+
 class PageFixture
 {
 public:
     explicit PageFixture(Commrt *link)
-        : page(nullptr, link, 0), closed(&page, &updatesettingpage::displayCloseCOMPort)
+        : page(nullptr, link, 0), closed(&page, &updatesettingpage::displayCloseCOMPort),
+          running(&page, &updatesettingpage::upgradeRunning)
     {
         log = page.findChild<QTextEdit *>("textEdit");
         button = page.findChild<QPushButton *>("pushButtonStartUpgrade");
@@ -70,10 +76,38 @@ public:
         page.findChild<QPushButton *>("pushButtonOpenFile")->click();
     }
 
-    QStringList lines() const { return log->toPlainText().split('\n'); }
+    // Starts a run, answering the confirmation with `answer`; returns the question asked.
+    QString start(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        QString asked;
+        answerNextDialog<QMessageBox>([&asked, answer](QMessageBox *box) {
+            asked = box->text();
+            // Enter alone must not start a run.
+            if (box->defaultButton() != box->button(QMessageBox::Cancel))
+                asked.prepend("DEFAULT NOT CANCEL ");
+            box->button(answer)->click();
+        });
+        button->click();
+        return asked;
+    }
+
+    // The log's lines without their time stamps; every line must carry one.
+    QStringList lines() const
+    {
+        QStringList result;
+        for (QString line : log->toPlainText().split('\n')) {
+            if (!stamp.match(line).hasMatch())
+                return {"UNSTAMPED " + line};
+            result << line.remove(stamp);
+        }
+        return result;
+    }
+
+    bool failedStyle() const { return progress->property("failed").toBool(); }
 
     updatesettingpage page;
     QSignalSpy closed;
+    QSignalSpy running;
     QTextEdit *log;
     QPushButton *button;
     QProgressBar *progress;
@@ -94,11 +128,14 @@ class TestUpdateSettingPage : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void wholeUpgrade();
     void cancelMidRun();
     void deviceErrorEndsTheRun();
-    void noFirmwareFile();
+    void silentBootloaderGetsAHint();
+    void refusedStartKeepsTheLink_data();
+    void refusedStartKeepsTheLink();
     void portNameNotAPort_data();
     void portNameNotAPort();
     void progressSeriesLeavesOneLine();
@@ -109,6 +146,12 @@ private:
     QTemporaryDir dir;
 };
 
+void TestUpdateSettingPage::initTestCase()
+{
+    // Sizes and speeds in the confirmation are written the locale's way.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 void TestUpdateSettingPage::init()
 {
     QVERIFY(dir.isValid());
@@ -117,7 +160,7 @@ void TestUpdateSettingPage::init()
 void TestUpdateSettingPage::wholeUpgrade()
 {
     const QString received = dir.filePath("received.bin");
-    SimProcess sim({"--boot-image", received});
+    SimProcess sim({"--boot-image", received, "--firmware-version", "13"});
     QVERIFY(!sim.portPath().isEmpty());
     const QByteArray image = writeFirmware(dir.filePath("fw.syaf2"), 40 * 128 + 48);
 
@@ -132,20 +175,49 @@ void TestUpdateSettingPage::wholeUpgrade()
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
     QCOMPARE(fixture.lines(), QStringList{"Firmware File: " + dir.filePath("fw.syaf2")});
 
-    fixture.button->click();
+    bool backupAskedWhileLinked = false;
+    fixture.page.setBackupHook([&] {
+        backupAskedWhileLinked = link.isConnected();
+        return dir.filePath("backup.conf");
+    });
+    const QString asked = fixture.start();
+    QVERIFY2(asked.startsWith("Write fw.syaf2 (5,172 bytes) into the controller?") &&
+                 asked.contains("115,200 baud") && asked.contains("stay powered and connected") &&
+                 asked.contains("backed up first"),
+             qPrintable(asked));
+    QVERIFY(backupAskedWhileLinked);
     QCOMPARE(fixture.closed.count(), 1);
     QVERIFY(!link.isConnected());
     QCOMPARE(fixture.button->text(), QString("Cancel"));
+    QCOMPARE(fixture.running.count(), 1);
+    QVERIFY(!fixture.page.findChild<QPushButton *>("pushButtonOpenFile")->isEnabled());
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.button->text(), QString("Start Upgrade"), runTimeoutMs);
     QVERIFY(fixture.button->isEnabled());
+    QVERIFY(fixture.page.findChild<QPushButton *>("pushButtonOpenFile")->isEnabled());
+    QCOMPARE(fixture.running.count(), 2);
+    QCOMPARE(fixture.running.at(0).at(0).toBool(), true);
+    QCOMPARE(fixture.running.at(1).at(0).toBool(), false);
     const QStringList expected{
-        sim.portPath() + " open OK", "File open OK", "Upgrading now, please wait...",
-        "Upgrade Progress: 100%",    "Upgraded OK",  "Exit"};
+        "Parameters backed up to " + dir.filePath("backup.conf"),
+        sim.portPath() + " open OK",
+        "File open OK",
+        "Upgrading now, please wait...",
+        "Upgrade Progress: 100%",
+        "Upgraded OK",
+        "Upgrade complete: the controller is starting its new firmware.",
+        "Once the controller is connected again, the firmware version it reports shows here."};
     QCOMPARE(fixture.lines(), expected);
     QCOMPARE(fixture.progress->value(), 100);
     QVERIFY(fixture.progress->isVisible());
+    QVERIFY(!fixture.failedStyle());
     QTRY_COMPARE_WITH_TIMEOUT(readAll(received), image, 10000);
+
+    // The restarted controller's version once the link reads it.
+    link.connectCom();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.lines().constLast(),
+                              QString("The controller is back with firmware version 1.30."), 20000);
+    QCOMPARE(fixture.page.findChild<QLabel *>("label_11")->text(), QString("1.30"));
 
     link.stop();
     link.wait();
@@ -162,8 +234,11 @@ void TestUpdateSettingPage::cancelMidRun()
     link.setPortName(sim.portPath());
     PageFixture fixture(&link);
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
-    fixture.button->click();
+    QVERIFY(fixture.start().contains("about 1"));
     QTRY_VERIFY_WITH_TIMEOUT(fixture.progress->value() > 0, runTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.lines().constLast().contains(QRegularExpression(
+                                 "^Upgrade Progress: \\d+% \\(about \\d+ s left\\)$")),
+                             runTimeoutMs);
 
     fixture.button->click();
     QCOMPARE(fixture.button->text(), QString("Start Upgrade"));
@@ -172,14 +247,16 @@ void TestUpdateSettingPage::cancelMidRun()
     sendProgress(&fixture.page, 2);
     QCOMPARE(fixture.log->toPlainText().count("Upgrade Progress:"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
-    QCOMPARE(fixture.lines().constLast(), QString("Exit"));
+    QCOMPARE(fixture.lines().constLast(), cancelEnding);
+    QVERIFY(fixture.log->toHtml().contains("#ff0000"));
     QVERIFY(!fixture.log->toPlainText().contains("Upgraded OK"));
+    QCOMPARE(fixture.running.count(), 2);
     const int stoppedAt = fixture.progress->value();
     QVERIFY2(stoppedAt > 0 && stoppedAt < 100, qPrintable(QString::number(stoppedAt)));
 
     // The port is free again: a new run, its progress starting from nothing, gets as far as
     // opening it.
-    fixture.button->click();
+    fixture.start();
     QCOMPARE(fixture.progress->value(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.log->toPlainText().contains("open OK"), runTimeoutMs);
     fixture.button->click();
@@ -196,27 +273,108 @@ void TestUpdateSettingPage::deviceErrorEndsTheRun()
     link.setPortName(sim.portPath());
     PageFixture fixture(&link);
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
-    fixture.button->click();
+    fixture.start();
+    QVERIFY(!fixture.failedStyle());
     QTRY_COMPARE_WITH_TIMEOUT(fixture.button->text(), QString("Start Upgrade"), runTimeoutMs);
 
     const QStringList lines = fixture.lines();
-    QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"Erase Error", "Exit"}));
+    QCOMPARE(lines.mid(lines.size() - 2),
+             (QStringList{"Erase Error",
+                          "The upgrade failed while erasing the flash. Start it again; if it fails "
+                          "again, switch the gimbal off and on and start the upgrade once more."}));
     QVERIFY(fixture.log->toHtml().contains("#ff0000"));
     QCOMPARE(fixture.progress->value(), 0);
+    QVERIFY(fixture.failedStyle());
 }
 
-void TestUpdateSettingPage::noFirmwareFile()
+void TestUpdateSettingPage::silentBootloaderGetsAHint()
 {
+    // A bootloader that never answers Enter: the run keeps knocking until it is cancelled.
+    SimProcess sim({"--boot-fault", "enter:0"});
+    QVERIFY(!sim.portPath().isEmpty());
+    writeFirmware(dir.filePath("fw.syaf2"), 1024);
+
     Commrt link;
-    link.setPortName("/dev/null");
+    link.setPortName(sim.portPath());
     PageFixture fixture(&link);
-    fixture.chooseFirmware(QString());
-    QCOMPARE(fixture.lines(), QStringList{"Firmware File: "});
+    fixture.chooseFirmware(dir.filePath("fw.syaf2"));
+    fixture.start();
+    const QString hint = QString("No answer from the bootloader for 10 s. Check that %1 is the "
+                                 "gimbal's port and that the cable is plugged in, then switch the "
+                                 "gimbal off and on again: the upgrade keeps trying.")
+                             .arg(sim.portPath());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.lines().contains(hint),
+                             updatesettingpage::silenceHintMs + runTimeoutMs);
+    QVERIFY(fixture.page.isUpgradeRunning());
+    QVERIFY(fixture.button->isEnabled());
+    QCOMPARE(fixture.button->text(), QString("Cancel"));
 
     fixture.button->click();
-    QCOMPARE(fixture.log->toPlainText(), QString("Firmware not exist!"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
+    QCOMPARE(fixture.lines().constLast(), cancelEnding);
+    QCOMPARE(fixture.lines().count(hint), 1);
+    QVERIFY(fixture.failedStyle());
+}
+
+void TestUpdateSettingPage::refusedStartKeepsTheLink_data()
+{
+    QTest::addColumn<int>("imageSize"); // -1: no file chosen
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("says"); // empty: nothing added to the log
+
+    QTest::newRow("no file") << -1 << false << "Choose a firmware file first (Open Firmware).";
+    QTest::newRow("header only") << 0 << false << "holds a header but no firmware";
+    QTest::newRow("damaged") << 1000 << false << "image of 1000 bytes is not a multiple of 16";
+    QTest::newRow("user says Cancel") << 1024 << true << "";
+}
+
+void TestUpdateSettingPage::refusedStartKeepsTheLink()
+{
+    QFETCH(int, imageSize);
+    QFETCH(bool, asked);
+    QFETCH(QString, says);
+
+    SimProcess sim;
+    QVERIFY(!sim.portPath().isEmpty());
+    Commrt link;
+    link.setPortName(sim.portPath());
+    link.start();
+    link.connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 20000);
+
+    PageFixture fixture(&link);
+    if (imageSize >= 0) {
+        writeFirmware(dir.filePath("fw.syaf2"), imageSize);
+        fixture.chooseFirmware(dir.filePath("fw.syaf2"));
+    }
+    bool backupMade = false;
+    fixture.page.setBackupHook([&backupMade] {
+        backupMade = true;
+        return QString();
+    });
+    QString question;
+    if (asked) {
+        question = fixture.start(QMessageBox::Cancel);
+        QVERIFY(question.startsWith("Write fw.syaf2"));
+        QVERIFY(fixture.log->toPlainText().isEmpty());
+    } else {
+        // No question comes: a dialog would block here.
+        fixture.button->click();
+        QCOMPARE(fixture.lines().size(), 1);
+        QVERIFY2(fixture.lines().constFirst().contains(says),
+                 qPrintable(fixture.lines().join('|')));
+    }
+    QVERIFY(!backupMade);
     QCOMPARE(fixture.closed.count(), 0);
+    QCOMPARE(fixture.running.count(), 0);
     QCOMPARE(fixture.button->text(), QString("Start Upgrade"));
+    // Still the link's: the controller keeps answering on it.
+    QVERIFY(link.isConnected());
+    QSignalSpy answered(&link, &Commrt::telemetryChanged);
+    QVERIFY(answered.wait(20000));
+
+    link.stop();
+    link.wait();
 }
 
 void TestUpdateSettingPage::portNameNotAPort_data()
@@ -240,9 +398,10 @@ void TestUpdateSettingPage::portNameNotAPort()
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
     fixture.button->click();
 
-    QCOMPARE(fixture.log->toPlainText(),
-             QString("Port name error! Make sure you have select right port!"));
-    QCOMPARE(fixture.closed.count(), withLink ? 1 : 0);
+    QCOMPARE(fixture.lines(),
+             QStringList{"Port name error! Make sure you have select right port!"});
+    // Found before the link would have been closed.
+    QCOMPARE(fixture.closed.count(), 0);
     QCOMPARE(fixture.button->text(), QString("Start Upgrade"));
     QVERIFY(fixture.button->isEnabled());
 }
