@@ -5,6 +5,7 @@
 #include "commrt.h"
 #include "helppages.h"
 #include "parameterfile.h"
+#include "recentfolders.h"
 #include "telemetrypanel.h"
 
 #include <QDir>
@@ -88,19 +89,26 @@ void ToolSettingPage::onExportParameters()
         return;
     // The dialog appends the suffix itself, so that its overwrite question is about the file
     // really written.
-    QFileDialog dialog(nullptr, tr("Save Config File"), QString(), tr("ConfigFile(*.conf)"));
+    QFileDialog dialog(nullptr, tr("Save Config File"),
+                       RecentFolders::folder(RecentFolders::Kind::Parameters),
+                       tr("ConfigFile(*.conf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("conf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        exportParameters(dialog.selectedFiles().constFirst());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    RecentFolders::remember(RecentFolders::Kind::Parameters, fileName);
+    exportParameters(fileName);
 }
 
 void ToolSettingPage::onImprotParameters()
 {
     if (!parametersAvailable())
         return;
-    const QString fileName = QFileDialog::getOpenFileName(nullptr, tr("Open Config File"),
-                                                          QString(), tr("ConfigFile(*.conf)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        nullptr, tr("Open Config File"), RecentFolders::folder(RecentFolders::Kind::Parameters),
+        tr("ConfigFile(*.conf)"));
+    RecentFolders::remember(RecentFolders::Kind::Parameters, fileName);
     if (!fileName.isEmpty())
         importParameters(fileName);
 }
@@ -172,10 +180,28 @@ bool ToolSettingPage::importParameters(const QString &fileName)
     return false;
 }
 
+void ToolSettingPage::setUpgradeRunning(bool running)
+{
+    for (QWidget *control :
+         {ui->pushButtonImportParameters, ui->pushButtonCalibSensor, ui->pushButtonCalibAngle})
+        control->setEnabled(!running);
+}
+
+bool ToolSettingPage::linkForCalibration()
+{
+    if (commrt->isConnected())
+        return true;
+    emit noticeStatusChanged(tr("Not connected to the controller: connect first to calibrate."));
+    return false;
+}
+
 void ToolSettingPage::onCalibSensor()
 {
+    // Asked about the gimbal's position only when the command can go out.
+    if (!linkForCalibration())
+        return;
     CalibWarningDialog dialog;
-    if (dialog.exec() == QDialog::Accepted && commrt->isConnected()) {
+    if (dialog.exec() == QDialog::Accepted && linkForCalibration()) {
         commrt->setAction(CalibSensors);
         emit noticeStatusChanged(tr("Calibrate Sensor Now..."));
     }
@@ -183,7 +209,7 @@ void ToolSettingPage::onCalibSensor()
 
 void ToolSettingPage::onCalibAngle()
 {
-    if (!commrt->isConnected())
+    if (!linkForCalibration())
         return;
     commrt->setAction(CalibAngles);
     emit noticeStatusChanged(tr("Calibrate Gimbal Angles Now..."));

@@ -35,6 +35,8 @@ public slots:
     void updateTelemetryInfo();
     // The user closed the link: the graphs empty and a recording ends.
     void linkClosed();
+    // A firmware upgrade holds the controller: nothing may be loaded into it or calibrated.
+    void setUpgradeRunning(bool running);
 
 private slots:
     void onExportParameters();
@@ -47,6 +49,8 @@ private:
     void showNotice(const QString &text);
     // Shows why the parameters cannot be saved or loaded yet; false when that is so.
     bool parametersAvailable();
+    // Says in the status bar that a calibration needs the link; false when it is not there.
+    bool linkForCalibration();
 
     Ui::ToolSettingPage *ui;
     Commrt *commrt;

@@ -53,6 +53,10 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
+    connect(upgradePage, &updatesettingpage::upgradeRunning, this,
+            &contentWidget::upgradeRunningChanged);
+    connect(upgradePage, &updatesettingpage::upgradeRunning, toolPage,
+            &ToolSettingPage::setUpgradeRunning);
     connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
             Qt::QueuedConnection);
     connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,

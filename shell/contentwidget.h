@@ -31,6 +31,8 @@ public:
 signals:
     void noticeStatusChanged(const QString &text);
     void displayCloseCOMPort();
+    // Forwarded from the upgrade page: a run has begun (true) or ended (false).
+    void upgradeRunningChanged(bool running);
 
 public slots:
     void changePage(QListWidgetItem *current, QListWidgetItem *previous);

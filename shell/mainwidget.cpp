@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -84,11 +86,13 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             &ToolSettingPage::linkClosed, Qt::QueuedConnection);
     connect(m_toolBar->portComboBox, &QComboBox::currentTextChanged, m_commrt,
             &Commrt::portNameChanged, Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::statusChangedText, m_statusBar,
-            qOverload<quint16>(&statusWidget::statusTextChanged), Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::statusChangedText, this, &mainWidget::showLinkStatus,
+            Qt::QueuedConnection);
     connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
             &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
     connect(m_commrt, &Commrt::portOpenFailed, m_statusBar, &statusWidget::onPortOpenFailed,
+            Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::portOpenFailed, m_toolBar, &toolWidget::onConnectFailed,
             Qt::QueuedConnection);
     auto *linkLogger = new LinkLogger(m_commrt, this);
     connect(m_toolBar, &toolWidget::serialConnect, linkLogger, &LinkLogger::portOpening);
@@ -125,6 +129,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             &toolWidget::onDisplayCloseCOMPort);
     connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
             &statusWidget::onDisplayCloseCOMPort);
+    connect(m_content, &contentWidget::upgradeRunningChanged, m_toolBar,
+            &toolWidget::setUpgradeRunning);
 }
 
 // The event loop has ended by now, so the link is deleted here rather than scheduled for
@@ -203,8 +209,23 @@ void mainWidget::closeEvent(QCloseEvent *event)
 void mainWidget::showHelp()
 {
     const QString path = ProgramFiles::manual(m_language);
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QFileInfo manual(path);
+    if (path.isEmpty() || !manual.isFile()) {
+        QMessageBox::information(
+            this, tr("Help"),
+            tr("The manual was not found at %1. The help pages of each page "
+               "stay available beside its settings.")
+                .arg(QDir::toNativeSeparators(path.isEmpty() ? ProgramFiles::programDir() : path)));
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absoluteFilePath())))
+        return;
+    // No program to show PDF files: the user opens it from its folder with whatever they have.
+    QMessageBox::information(
+        this, tr("Help"),
+        tr("No program to show the manual was found. The manual is %1; its folder opens now.")
+            .arg(QDir::toNativeSeparators(manual.absoluteFilePath())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absolutePath()));
 }
 
 void mainWidget::showMin()
@@ -268,18 +289,21 @@ void mainWidget::langChangeToZh()
                   QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
 }
 
-void mainWidget::requestAction(quint8 code)
+bool mainWidget::requestAction(quint8 code)
 {
-    if (m_commrt->isConnected())
-        m_commrt->setAction(code);
+    if (!m_commrt->isConnected()) {
+        m_statusBar->statusTextChanged(
+            tr("Not connected to the controller: connect first, then try again."));
+        return false;
+    }
+    m_commrt->setAction(code);
+    return true;
 }
 
 void mainWidget::onWriteFlash()
 {
-    if (!m_commrt->isConnected())
-        return;
-    m_commrt->setAction(SaveFlash);
-    m_statusBar->statusTextChanged(tr("Write flash now..."));
+    if (requestAction(SaveFlash))
+        m_statusBar->statusTextChanged(tr("Write flash now..."));
 }
 
 void mainWidget::onRunGimbal()
@@ -290,4 +314,14 @@ void mainWidget::onRunGimbal()
 void mainWidget::onStopGimbal()
 {
     requestAction(Stop);
+}
+
+void mainWidget::showLinkStatus(quint16 code)
+{
+    // The link reports a loss the same way as the user's own Disconnect; only the Connect button
+    // still showing Disconnect tells that the controller has stopped answering.
+    if (code == StatusDisconnected && m_toolBar->isConnected)
+        m_statusBar->showNoAnswer(m_commrt->portName());
+    else
+        m_statusBar->statusTextChanged(code);
 }

@@ -51,10 +51,13 @@ private slots:
     void onWriteFlash();
     void onRunGimbal();
     void onStopGimbal();
+    void showLinkStatus(quint16 code);
 
 private:
     void storeLanguage(ProgramFiles::Language code, const QString &notice);
-    void requestAction(quint8 code);
+    // Sends the command, or says in the status bar that there is no link to send it on; true
+    // when it went out.
+    bool requestAction(quint8 code);
 
     QString m_picName;
     Commrt *m_commrt;

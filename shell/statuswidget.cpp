@@ -124,3 +124,9 @@ void statusWidget::onPortOpenFailed(const QString &portName, const QString &reas
 {
     statusLabel->setText(tr("Cannot open %1: %2").arg(portName, reason));
 }
+
+void statusWidget::showNoAnswer(const QString &portName)
+{
+    statusLabel->setText(tr("No answer from the controller on %1").arg(portName));
+    stateLabel->clear();
+}

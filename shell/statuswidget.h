@@ -21,6 +21,8 @@ public slots:
     void onDisplayCloseCOMPort();
     void rightStateTextChanged(quint8 state);
     void onPortOpenFailed(const QString &portName, const QString &reason);
+    // The port is open but the controller has stopped answering on it.
+    void showNoAnswer(const QString &portName);
 
 private:
     QLabel *statusLabel;

@@ -168,9 +168,27 @@ void toolWidget::connectPort()
 void toolWidget::showDisconnected()
 {
     emit serialDisconnect();
+    showConnectable();
+}
+
+void toolWidget::showConnectable()
+{
     connectButton->setText(tr("Connect"));
     isConnected = false;
-    portComboBox->setEnabled(true);
+    // Stays disabled while an upgrade holds the port.
+    portComboBox->setEnabled(connectButton->isEnabled());
+}
+
+void toolWidget::onConnectFailed()
+{
+    showConnectable();
+}
+
+void toolWidget::setUpgradeRunning(bool running)
+{
+    for (QWidget *control : {connectButton, refreshButton, runButton, stopButton, writeFlashButton})
+        control->setEnabled(!running);
+    portComboBox->setEnabled(!running && !isConnected);
 }
 
 void toolWidget::refreshDevices()

@@ -39,9 +39,14 @@ public slots:
     void updatePortCombo(const QStringList &names);
     void refreshDevices();
     void onDisplayCloseCOMPort();
+    // The port could not be opened: the bar offers Connect again, without closing anything.
+    void onConnectFailed();
+    // A firmware upgrade holds the port: nothing that would use it may be started meanwhile.
+    void setUpgradeRunning(bool running);
 
 private:
     void showDisconnected();
+    void showConnectable();
 };
 
 #endif

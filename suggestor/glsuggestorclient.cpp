@@ -5,6 +5,7 @@
 #include "diagnosticsview.h"
 #include "glftpobject.h"
 #include "logcategories.h"
+#include "recentfolders.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -94,13 +95,15 @@ void GLSuggestorClient::addPics()
         notify(Refusal::TooManyPictures, ui->pushButtonAddPic);
         return;
     }
-    QFileDialog dialog(this, tr("Open Image"));
+    QFileDialog dialog(this, tr("Open Image"),
+                       RecentFolders::folder(RecentFolders::Kind::Attachments));
     dialog.setNameFilter(tr("Image Files(*.jpg *.png *.gif *.bmp)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
+    RecentFolders::remember(RecentFolders::Kind::Attachments, path);
     if (!path.isEmpty())
         notify(attachPicture(path), ui->pushButtonAddPic);
 }
@@ -111,12 +114,14 @@ void GLSuggestorClient::addFiles()
         notify(Refusal::TooManyFiles, ui->pushButtonAddFile);
         return;
     }
-    QFileDialog dialog(nullptr, tr("Open File"));
+    QFileDialog dialog(nullptr, tr("Open File"),
+                       RecentFolders::folder(RecentFolders::Kind::Attachments));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
+    RecentFolders::remember(RecentFolders::Kind::Attachments, path);
     if (!path.isEmpty())
         notify(attachFile(path), ui->pushButtonAddFile);
 }
