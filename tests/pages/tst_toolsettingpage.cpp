@@ -319,11 +319,15 @@ void TestToolSettingPage::withoutLinkNothingChanges()
     offline.updateTelemetryInfo();
     QCOMPARE(gyro->text(), QString("1.5"));
 
+    // Both calibrations say why nothing happens; the sensor question is not asked first.
+    const QString notConnected = "Not connected to the controller: connect first to calibrate.";
     offline.findChild<QPushButton *>("pushButtonCalibAngle")->click();
     DialogAnswer question("pushButtonYes");
     offline.findChild<QPushButton *>("pushButtonCalibSensor")->click();
-    QVERIFY(question.shown); // the question is asked all the same
-    QCOMPARE(notices.count(), 0);
+    QVERIFY(!question.shown);
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(0).at(0).toString(), notConnected);
+    QCOMPARE(notices.at(1).at(0).toString(), notConnected);
 }
 
 QTEST_MAIN(TestToolSettingPage)

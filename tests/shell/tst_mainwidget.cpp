@@ -7,6 +7,7 @@
 #include "simprocess.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
+#include "toolsettingpage.h"
 #include "toolwidget.h"
 #include "updatesettingpage.h"
 #include "widgettesting.h"
@@ -98,6 +99,9 @@ private slots:
     void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
+    void failedConnectOffersConnectAgain();
+    void silentControllerIsNamedInTheBar();
+    void upgradeLocksTheControlsThatUseThePort();
     void closeDuringUpgradeAsksFirst();
 };
 
@@ -325,9 +329,14 @@ void TstMainWidget::connectsToSimulatedController()
     statusWidget *statusBar = window.statusBarWidget();
     QCOMPARE(toolBar->portComboBox->currentText(), sim.portPath());
 
-    // Commands before a connection do nothing.
-    toolBar->writeFlashButton->click();
-    QVERIFY(statusBar->statusText().isEmpty());
+    // Commands before a connection say why nothing happens.
+    for (QPushButton *command :
+         {toolBar->writeFlashButton, toolBar->runButton, toolBar->stopButton}) {
+        statusBar->statusTextChanged(QString());
+        command->click();
+        QCOMPARE(statusBar->statusText(),
+                 QStringLiteral("Not connected to the controller: connect first, then try again."));
+    }
 
     toolBar->connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Connected"), 20000);
@@ -348,6 +357,105 @@ void TstMainWidget::connectsToSimulatedController()
     toolBar->connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Disconnected"), 20000);
     QVERIFY(statusBar->stateText().isEmpty());
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
+}
+
+void TstMainWidget::failedConnectOffersConnectAgain()
+{
+    // A port that is not there (a device unplugged since the list was made).
+    QTemporaryDir dir;
+    const QString portPath = dir.filePath("ttyGone0");
+
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    toolBar->updatePortCombo({portPath});
+    QTRY_COMPARE(window.link()->portName(), portPath);
+    toolBar->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.statusBarWidget()->statusText().startsWith("Cannot open " + portPath), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(toolBar->connectButton->text(), QStringLiteral("Connect"), 20000);
+    QVERIFY(!toolBar->isConnected);
+    QVERIFY(toolBar->portComboBox->isEnabled());
+    QVERIFY(!window.link()->isConnected());
+}
+
+void TstMainWidget::silentControllerIsNamedInTheBar()
+{
+    SimProcess sim({"--silent-after", "40"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    toolBar->connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(), QStringLiteral("Connected"),
+                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(),
+                              "No answer from the controller on " + sim.portPath(), 20000);
+    // The port stays open and keeps asking: the user may still end it.
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
+    QVERIFY(!toolBar->portComboBox->isEnabled());
+    toolBar->connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(),
+                              QStringLiteral("Disconnected"), 20000);
+}
+
+void TstMainWidget::upgradeLocksTheControlsThatUseThePort()
+{
+    // At the real line speed the 128 KiB image takes about 12 s: time enough to look.
+    SimProcess sim({"--line-timing"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("fw.syaf2");
+    {
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
+    }
+
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    contentWidget *pages = window.pageContainer();
+    updatesettingpage *page = pages->upgradePage;
+    QList<QWidget *> locked{toolBar->connectButton,
+                            toolBar->portComboBox,
+                            toolBar->refreshButton,
+                            toolBar->runButton,
+                            toolBar->stopButton,
+                            toolBar->writeFlashButton,
+                            page->findChild<QPushButton *>("pushButtonOpenFile")};
+    for (const char *name :
+         {"pushButtonImportParameters", "pushButtonCalibSensor", "pushButtonCalibAngle"})
+        locked << pages->toolPage->findChild<QPushButton *>(name);
+    QVERIFY(!locked.contains(nullptr));
+    for (QWidget *control : locked)
+        QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
+
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    answerNextDialog<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
+    start->click();
+    QVERIFY(pages->upgradeRunning());
+    for (QWidget *control : locked)
+        QVERIFY2(!control->isEnabled(), control->objectName().toLatin1());
+
+    // Pages may still be looked at.
+    toolBar->pageList->setCurrentRow(1);
+    QCOMPARE(pages->stack->currentWidget(), pages->toolPage);
+    toolBar->pageList->setCurrentRow(2);
+
+    start->click(); // Cancel
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 60000);
+    for (QWidget *control : locked)
+        QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
 }
 
@@ -374,6 +482,7 @@ void TstMainWidget::closeDuringUpgradeAsksFirst()
     });
     page->findChild<QPushButton *>("pushButtonOpenFile")->click();
     auto *progress = page->findChild<QProgressBar *>("progressBarUpgrade");
+    answerNextDialog<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
     page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
 
