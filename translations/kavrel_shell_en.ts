@@ -4,37 +4,58 @@
 <context>
     <name>mainWidget</name>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="211"/>
+        <location filename="../shell/mainwidget.cpp" line="+215"/>
+        <location line="+10"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>The manual was not found at %1. The help pages of each page stay available beside its settings.</source>
+        <translation>The manual was not found at %1. The help pages of each page stay available beside its settings.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No program to show the manual was found. The manual is %1; its folder opens now.</source>
+        <translation>No program to show the manual was found. The manual is %1; its folder opens now.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="212"/>
+        <location line="+1"/>
         <source>Chinese</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="244"/>
+        <location line="+35"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="251"/>
+        <location line="+8"/>
         <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
         <translation>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="270"/>
+        <location line="+13"/>
+        <source>Not connected to the controller: connect first, then try again.</source>
+        <translation>Not connected to the controller: connect first, then try again.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Write flash now...</source>
         <translation>Write flash now...</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="172"/>
+        <location line="-116"/>
         <source>Firmware upgrade running</source>
         <translation>Firmware upgrade running</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="173"/>
+        <location line="+1"/>
         <source>A firmware upgrade is running. Stopping it now leaves the controller without working firmware until an upgrade completes.
 
 Stop the upgrade and close Kavrel IV?</source>
@@ -43,12 +64,12 @@ Stop the upgrade and close Kavrel IV?</source>
 Stop the upgrade and close Kavrel IV?</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="177"/>
+        <location line="+4"/>
         <source>Carry on upgrading</source>
         <translation>Carry on upgrading</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="178"/>
+        <location line="+1"/>
         <source>Stop and close</source>
         <translation>Stop and close</translation>
     </message>
@@ -56,146 +77,151 @@ Stop the upgrade and close Kavrel IV?</translation>
 <context>
     <name>statusWidget</name>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="38"/>
+        <location filename="../shell/statuswidget.cpp" line="+40"/>
         <source>Gimbal Run CMD Uploaded</source>
         <translation>Gimbal Run CMD Uploaded</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="41"/>
+        <location line="+3"/>
         <source>Gimbal Stop CMD Uploaded</source>
         <translation>Gimbal Stop CMD Uploaded</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="44"/>
+        <location line="+3"/>
         <source>Parameters Saved OK</source>
         <translation>Parameters Saved OK</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="47"/>
+        <location line="+3"/>
         <source>Angles Calibrated OK</source>
         <translation>Angles Calibrated OK</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="50"/>
+        <location line="+3"/>
         <source>Sensors Calibrated OK</source>
         <translation>Sensors Calibrated OK</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="53"/>
+        <location line="+3"/>
         <source>Gimbal Run CMD Error</source>
         <translation>Gimbal Run CMD Error</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="56"/>
+        <location line="+3"/>
         <source>Gimbal Stop CMD Error</source>
         <translation>Gimbal Stop CMD Error</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="59"/>
+        <location line="+3"/>
         <source>Save Flash CMD Error</source>
         <translation>Save Flash CMD Error</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="62"/>
+        <location line="+3"/>
         <source>Angles Calibrated Error</source>
         <translation>Angles Calibrated Error</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="65"/>
+        <location line="+3"/>
         <source>Sensor Calib CMD Error</source>
         <translation>Sensor Calib CMD Error</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="68"/>
+        <location line="+3"/>
         <source>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</source>
         <translation>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="71"/>
+        <location line="+3"/>
         <source>Parameters Uploaded</source>
         <translation>Parameters Uploaded</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="74"/>
+        <location line="+3"/>
         <source>Connected</source>
         <translation>Connected</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="77"/>
-        <location filename="../shell/statuswidget.cpp" line="97"/>
+        <location line="+3"/>
+        <location line="+20"/>
         <source>Unconnected</source>
         <translation>Unconnected</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="81"/>
+        <location line="-16"/>
         <source>Disconnected</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="105"/>
+        <location line="+24"/>
         <source>Gimbal State : Stop</source>
         <translation>Gimbal State : Stop</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="108"/>
+        <location line="+3"/>
         <source>Gimbal State : Pause</source>
         <translation>Gimbal State : Pause</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="111"/>
+        <location line="+3"/>
         <source>Gimbal State : Run</source>
         <translation>Gimbal State : Run</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="114"/>
+        <location line="+3"/>
         <source>Gimbal State : UnusualStop</source>
         <translation>Gimbal State : UnusualStop</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="123"/>
+        <location line="+9"/>
         <source>Cannot open %1: %2</source>
         <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No answer from the controller on %1</source>
+        <translation>No answer from the controller on %1</translation>
     </message>
 </context>
 <context>
     <name>titleWidget</name>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="27"/>
+        <location filename="../shell/titlewidget.cpp" line="+27"/>
         <source>    Kavrel IV  </source>
         <translation>    Kavrel IV  </translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="36"/>
+        <location line="+9"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="37"/>
+        <location line="+1"/>
         <source> Language</source>
         <translation> Language</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="38"/>
+        <location line="+5"/>
         <source>Help </source>
         <translation>Help </translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="39"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="40"/>
+        <location line="+2"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="41"/>
+        <location line="+1"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="42"/>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -203,43 +229,43 @@ Stop the upgrade and close Kavrel IV?</translation>
 <context>
     <name>toolWidget</name>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="81"/>
+        <location filename="../shell/toolwidget.cpp" line="+81"/>
         <source>Run Gimbal</source>
         <translation>Run Gimbal</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="82"/>
+        <location line="+1"/>
         <source>Stop Gimbal</source>
         <translation>Stop Gimbal</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="83"/>
+        <location line="+1"/>
         <source>Write Flash</source>
         <translation>Write Flash</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="84"/>
-        <location filename="../shell/toolwidget.cpp" line="171"/>
+        <location line="+1"/>
+        <location line="+92"/>
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="110"/>
+        <location line="-66"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="111"/>
+        <location line="+1"/>
         <source>Tool</source>
         <translation>Tool</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="112"/>
+        <location line="+1"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="163"/>
+        <location line="+51"/>
         <source>Disconnect</source>
         <translation>Disconnect</translation>
     </message>

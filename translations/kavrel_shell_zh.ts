@@ -4,37 +4,58 @@
 <context>
     <name>mainWidget</name>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="211"/>
+        <location filename="../shell/mainwidget.cpp" line="+215"/>
+        <location line="+10"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>The manual was not found at %1. The help pages of each page stay available beside its settings.</source>
+        <translation>在 %1 未找到说明书。各页面设置旁的帮助说明仍可使用。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No program to show the manual was found. The manual is %1; its folder opens now.</source>
+        <translation>未找到可以显示说明书的程序。说明书位于 %1，现在打开它所在的文件夹。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="212"/>
+        <location line="+1"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="244"/>
+        <location line="+35"/>
         <source>Info</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="251"/>
+        <location line="+8"/>
         <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
         <translation>&lt;font color = &apos;black&apos;&gt;请重启应用程序！&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="270"/>
+        <location line="+13"/>
+        <source>Not connected to the controller: connect first, then try again.</source>
+        <translation>未连接控制器：请先连接，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Write flash now...</source>
         <translation>正在写入闪存...</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="172"/>
+        <location line="-116"/>
         <source>Firmware upgrade running</source>
         <translation>固件升级进行中</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="173"/>
+        <location line="+1"/>
         <source>A firmware upgrade is running. Stopping it now leaves the controller without working firmware until an upgrade completes.
 
 Stop the upgrade and close Kavrel IV?</source>
@@ -43,12 +64,12 @@ Stop the upgrade and close Kavrel IV?</source>
 停止升级并关闭 Kavrel IV 吗？</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="177"/>
+        <location line="+4"/>
         <source>Carry on upgrading</source>
         <translation>继续升级</translation>
     </message>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="178"/>
+        <location line="+1"/>
         <source>Stop and close</source>
         <translation>停止并关闭</translation>
     </message>
@@ -56,146 +77,151 @@ Stop the upgrade and close Kavrel IV?</source>
 <context>
     <name>statusWidget</name>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="38"/>
+        <location filename="../shell/statuswidget.cpp" line="+40"/>
         <source>Gimbal Run CMD Uploaded</source>
         <translation>云台运行命令已发送</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="41"/>
+        <location line="+3"/>
         <source>Gimbal Stop CMD Uploaded</source>
         <translation>云台停止命令已发送</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="44"/>
+        <location line="+3"/>
         <source>Parameters Saved OK</source>
         <translation>参数保存成功</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="47"/>
+        <location line="+3"/>
         <source>Angles Calibrated OK</source>
         <translation>角度校准成功</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="50"/>
+        <location line="+3"/>
         <source>Sensors Calibrated OK</source>
         <translation>传感器校准成功</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="53"/>
+        <location line="+3"/>
         <source>Gimbal Run CMD Error</source>
         <translation>云台运行命令出错</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="56"/>
+        <location line="+3"/>
         <source>Gimbal Stop CMD Error</source>
         <translation>云台停止命令出错</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="59"/>
+        <location line="+3"/>
         <source>Save Flash CMD Error</source>
         <translation>写入闪存命令出错</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="62"/>
+        <location line="+3"/>
         <source>Angles Calibrated Error</source>
         <translation>角度校准出错</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="65"/>
+        <location line="+3"/>
         <source>Sensor Calib CMD Error</source>
         <translation>传感器校准命令出错</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="68"/>
+        <location line="+3"/>
         <source>&lt;h6&gt;&lt;font color=#ff0000&gt;Parameters Uploading...&lt;/font&gt;&lt;/h6&gt;</source>
         <translation>&lt;h6&gt;&lt;font color=#ff0000&gt;参数上传中...&lt;/font&gt;&lt;/h6&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="71"/>
+        <location line="+3"/>
         <source>Parameters Uploaded</source>
         <translation>参数已上传</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="74"/>
+        <location line="+3"/>
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="77"/>
-        <location filename="../shell/statuswidget.cpp" line="97"/>
+        <location line="+3"/>
+        <location line="+20"/>
         <source>Unconnected</source>
         <translation>未连接</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="81"/>
+        <location line="-16"/>
         <source>Disconnected</source>
         <translation>已断开</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="105"/>
+        <location line="+24"/>
         <source>Gimbal State : Stop</source>
         <translation>云台状态：停止</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="108"/>
+        <location line="+3"/>
         <source>Gimbal State : Pause</source>
         <translation>云台状态：暂停</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="111"/>
+        <location line="+3"/>
         <source>Gimbal State : Run</source>
         <translation>云台状态：运行</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="114"/>
+        <location line="+3"/>
         <source>Gimbal State : UnusualStop</source>
         <translation>云台状态：异常停止</translation>
     </message>
     <message>
-        <location filename="../shell/statuswidget.cpp" line="123"/>
+        <location line="+9"/>
         <source>Cannot open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No answer from the controller on %1</source>
+        <translation>%1 上的控制器无应答</translation>
     </message>
 </context>
 <context>
     <name>titleWidget</name>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="27"/>
+        <location filename="../shell/titlewidget.cpp" line="+27"/>
         <source>    Kavrel IV  </source>
         <translation>    Kavrel IV  </translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="36"/>
+        <location line="+9"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="37"/>
+        <location line="+1"/>
         <source> Language</source>
         <translation> 语言</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="38"/>
+        <location line="+5"/>
         <source>Help </source>
         <translation>帮助 </translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="39"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="40"/>
+        <location line="+2"/>
         <source>Feedback</source>
         <translation>反馈</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="41"/>
+        <location line="+1"/>
         <source>Min</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../shell/titlewidget.cpp" line="42"/>
+        <location line="+1"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -203,43 +229,43 @@ Stop the upgrade and close Kavrel IV?</source>
 <context>
     <name>toolWidget</name>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="81"/>
+        <location filename="../shell/toolwidget.cpp" line="+81"/>
         <source>Run Gimbal</source>
         <translation>运行云台</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="82"/>
+        <location line="+1"/>
         <source>Stop Gimbal</source>
         <translation>停止云台</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="83"/>
+        <location line="+1"/>
         <source>Write Flash</source>
         <translation>写入闪存</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="84"/>
-        <location filename="../shell/toolwidget.cpp" line="171"/>
+        <location line="+1"/>
+        <location line="+92"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="110"/>
+        <location line="-66"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="111"/>
+        <location line="+1"/>
         <source>Tool</source>
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="112"/>
+        <location line="+1"/>
         <source>Info</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="163"/>
+        <location line="+51"/>
         <source>Disconnect</source>
         <translation>断开</translation>
     </message>

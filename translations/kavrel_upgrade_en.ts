@@ -2,247 +2,394 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FirmwareImage</name>
+    <message>
+        <location filename="../upgrade_ui/firmwareimage.cpp" line="+73"/>
+        <source>Choose a firmware file first (Open Firmware).</source>
+        <translation>Choose a firmware file first (Open Firmware).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>The firmware file %1 does not exist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a firmware file but a folder or a device.</source>
+        <translation>%1 is not a firmware file but a folder or a device.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The firmware file %1 cannot be read: %2</source>
+        <translation>The firmware file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The firmware file %1 is too short (%2 bytes) to hold a firmware header.</source>
+        <translation>The firmware file %1 is too short (%2 bytes) to hold a firmware header.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The firmware file %1 holds a header but no firmware.</source>
+        <translation>The firmware file %1 holds a header but no firmware.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The firmware file %1 is damaged: its image of %2 bytes is not a multiple of 16 bytes.</source>
+        <translation>The firmware file %1 is damaged: its image of %2 bytes is not a multiple of 16 bytes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The firmware file %1 is too large for the bootloader (%2 bytes).</source>
+        <translation>The firmware file %1 is too large for the bootloader (%2 bytes).</translation>
+    </message>
+</context>
+<context>
     <name>updatesettingpage</name>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="14"/>
+        <location filename="../upgrade_ui/updatesettingpage.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="20"/>
+        <location line="+6"/>
         <source>Upgrade Notes</source>
         <translation>Upgrade Notes</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="43"/>
+        <location line="+23"/>
         <source>Device</source>
         <translation>Device</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="49"/>
+        <location line="+6"/>
         <source>Device Type:</source>
         <translation>Device Type:</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="56"/>
+        <location line="+7"/>
         <source>----------------------</source>
         <translation>----------------------</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="66"/>
+        <location line="+10"/>
         <source>Software Info</source>
         <translation>Software Info</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="72"/>
+        <location line="+6"/>
         <source>Software Version:</source>
         <translation>Software Version:</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="79"/>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="126"/>
+        <location line="+7"/>
+        <location line="+47"/>
         <source>-----------------</source>
         <translation>-----------------</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="89"/>
+        <location line="-37"/>
         <source>Update Online</source>
         <translation>Update Online</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="96"/>
+        <location line="+7"/>
         <source>Kavrel IV firmware and software are provided by Morvane.</source>
         <translation>Kavrel IV firmware and software are provided by Morvane.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="111"/>
+        <location line="+15"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="119"/>
+        <location line="+8"/>
         <source>Current version:</source>
         <translation>Current version:</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="177"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="144"/>
+        <location line="+58"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="+188"/>
         <source>Open Firmware</source>
         <translation>Open Firmware</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.ui" line="184"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="67"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="109"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="183"/>
+        <location line="+7"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="-127"/>
+        <location line="+104"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <location line="+74"/>
         <source>Start Upgrade</source>
         <translation>Start Upgrade</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="91"/>
+        <location filename="../upgrade_ui/updatesettingpage.cpp" line="-165"/>
         <source>Kavrel IV</source>
         <translation>Kavrel IV</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="118"/>
         <source>Firmware not exist!</source>
-        <translation>Firmware not exist!</translation>
+        <translation type="vanished">Firmware not exist!</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="130"/>
+        <location line="+31"/>
         <source>Port name error! Make sure you have select right port!</source>
         <translation>Port name error! Make sure you have select right port!</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="65"/>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="139"/>
+        <location line="-61"/>
+        <location line="+88"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="145"/>
+        <location line="-18"/>
+        <source>No backup of the parameters was made.</source>
+        <translation>No backup of the parameters was made.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameters backed up to %1</source>
+        <translation>Parameters backed up to %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Write %1 (%2 bytes) into the controller?
+
+At %3 baud this takes about %4. The gimbal must stay powered and connected until the upgrade has completed: until then the controller has no working firmware.</source>
+        <translation>Write %1 (%2 bytes) into the controller?
+
+At %3 baud this takes about %4. The gimbal must stay powered and connected until the upgrade has completed: until then the controller has no working firmware.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The controller&apos;s parameters are backed up first.</source>
+        <translation>The controller&apos;s parameters are backed up first.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Firmware File(*.syaf2)</source>
         <translation>Firmware File(*.syaf2)</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="149"/>
+        <location line="+4"/>
         <source>Firmware File: </source>
         <translation>Firmware File: </translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="157"/>
+        <location line="+9"/>
         <source>The updater %1 was not found.</source>
         <translation>The updater %1 was not found.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="159"/>
+        <location line="+2"/>
         <source>The updater %1 could not be started.</source>
         <translation>The updater %1 could not be started.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/updatesettingpage.cpp" line="161"/>
+        <location line="+2"/>
         <source>Notice</source>
         <translation>Notice</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="18"/>
-        <source>Exit</source>
-        <translation>Exit</translation>
+        <location line="+58"/>
+        <source>Once the controller is connected again, the firmware version it reports shows here.</source>
+        <translation>Once the controller is connected again, the firmware version it reports shows here.</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="19"/>
+        <location line="+15"/>
+        <source>The controller is back with firmware version %1.</source>
+        <translation>The controller is back with firmware version %1.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <location filename="../upgrade_ui/upgradelog.cpp" line="+18"/>
         <source>Version Error</source>
         <translation>Version Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="20"/>
+        <location line="+1"/>
         <source>Send Check Error</source>
         <translation>Send Check Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="21"/>
+        <location line="+1"/>
         <source>Recv Check Error</source>
         <translation>Recv Check Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="22"/>
+        <location line="+1"/>
         <source>Timeout Error</source>
         <translation>Timeout Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="23"/>
+        <location line="+1"/>
         <source>File Error</source>
         <translation>File Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="24"/>
+        <location line="+1"/>
         <source>File open OK</source>
         <translation>File open OK</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="25"/>
+        <location line="+1"/>
         <source>File Open Error</source>
         <translation>File Open Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="26"/>
+        <location line="+1"/>
         <source>Erase Error</source>
         <translation>Erase Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="27"/>
+        <location line="+1"/>
         <source>File Size Error</source>
         <translation>File Size Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="28"/>
+        <location line="+1"/>
         <source>Length Error</source>
         <translation>Length Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="29"/>
+        <location line="+1"/>
         <source>Upgrading now, please wait...</source>
         <translation>Upgrading now, please wait...</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="31"/>
+        <location line="+2"/>
         <source>Upgraded OK</source>
         <translation>Upgraded OK</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="32"/>
+        <location line="+1"/>
         <source>Address Error</source>
         <translation>Address Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="33"/>
+        <location line="+1"/>
         <source>Flash Error</source>
         <translation>Flash Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="34"/>
+        <location line="+1"/>
         <source>Head Error</source>
         <translation>Head Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="35"/>
+        <location line="+1"/>
         <source>Go to App Error</source>
         <translation>Go to App Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="36"/>
+        <location line="+1"/>
         <source>Device Error, please check module connection</source>
         <translation>Device Error, please check module connection</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="38"/>
+        <location line="+2"/>
         <source>State Error</source>
         <translation>State Error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="50"/>
+        <location line="+12"/>
+        <source>opening the port and the firmware file</source>
+        <translation>opening the port and the firmware file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waiting for the bootloader</source>
+        <translation>waiting for the bootloader</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the bootloader&apos;s check of the file</source>
+        <translation>the bootloader&apos;s check of the file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>erasing the flash</source>
+        <translation>erasing the flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>writing the firmware</source>
+        <translation>writing the firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>writing the application header</source>
+        <translation>writing the application header</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>starting the new firmware</source>
+        <translation>starting the new firmware</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>COM%1 open OK</source>
         <translation>COM%1 open OK</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="51"/>
+        <location line="+1"/>
         <source>COM%1 open error</source>
         <translation>COM%1 open error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="53"/>
+        <location line="+2"/>
         <source>%1 open OK</source>
         <translation>%1 open OK</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="54"/>
+        <location line="+1"/>
         <source>%1 open error</source>
         <translation>%1 open error</translation>
     </message>
     <message>
-        <location filename="../upgrade_ui/upgradelog.cpp" line="106"/>
+        <location line="+24"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No answer from the bootloader for %1. Check that %2 is the gimbal&apos;s port and that the cable is plugged in, then switch the gimbal off and on again: the upgrade keeps trying.</source>
+        <translation>No answer from the bootloader for %1. Check that %2 is the gimbal&apos;s port and that the cable is plugged in, then switch the gimbal off and on again: the upgrade keeps trying.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Upgrade Progress: %1%</source>
         <translation>Upgrade Progress: %1%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(about %1 left)</source>
+        <translation>(about %1 left)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Upgrade cancelled — the controller has no working firmware until an upgrade completes</source>
+        <translation>Upgrade cancelled — the controller has no working firmware until an upgrade completes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upgrade complete: the controller is starting its new firmware.</source>
+        <translation>Upgrade complete: the controller is starting its new firmware.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The upgrade failed while %1. Start it again; if it fails again, switch the gimbal off and on and start the upgrade once more.</source>
+        <translation>The upgrade failed while %1. Start it again; if it fails again, switch the gimbal off and on and start the upgrade once more.</translation>
     </message>
 </context>
 </TS>

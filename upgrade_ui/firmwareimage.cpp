@@ -3,7 +3,6 @@
 #include "bootprotocol.h"
 #include "serialline.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("updatesettingpage", text);
-}
 
 // Bytes on the line for one command and its reply.
 qint64 exchangeBytes(const QByteArray &payload)

@@ -1,6 +1,7 @@
 #ifndef FIRMWAREIMAGE_H
 #define FIRMWAREIMAGE_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,6 +10,8 @@
 // non-zero multiple of 16), and how long it takes on the line. Knows no widgets.
 class FirmwareImage
 {
+    Q_DECLARE_TR_FUNCTIONS(FirmwareImage)
+
 public:
     enum class Problem {
         None,
