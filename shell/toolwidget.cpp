@@ -25,7 +25,9 @@ QString blueButtonStyle()
                " stop: 0.08 #87cee2, stop: 0.16 #7bbbdf, stop: 0.24 #44afdb, stop: 0.32 #229ed1,"
                " stop: 0.4 #0f95ca, stop: 0.48 #018dc8, stop: 0.56 #0086c2, stop: 0.64 #007dba,"
                " stop: 0.72 #0175b2, stop: 0.8 #0272b1, stop: 0.88 #0b75b3, stop: 1 #0b75b3);"
-               " min-width: 80px; color: rgb(0,0,0);}") +
+               " min-width: 80px; color: rgb(0,0,0);}"
+               // Greyed while a firmware upgrade holds the port.
+               "QPushButton:disabled{background: #7a8a96; color: #c8d0d6;}") +
            QLatin1String(hoverAndPressed);
 }
 
