@@ -77,6 +77,29 @@ void answerNextMessageBox(QString *text)
     timer->start(10);
 }
 
+// A firmware file of 128 KiB: at the real line speed its upgrade takes about 12 s.
+QString writeFirmware(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("fw.syaf2");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
+    return path;
+}
+
+// Chooses the file and starts the upgrade, confirming the question.
+void startUpgrade(updatesettingpage *page, const QString &firmware)
+{
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    answerNextDialog<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
+}
+
 } // namespace
 
 class TstMainWidget : public QObject
@@ -101,8 +124,7 @@ private slots:
     void connectsToSimulatedController();
     void failedConnectOffersConnectAgain();
     void silentControllerIsNamedInTheBar();
-    void upgradeLocksTheControlsThatUseThePort();
-    void closeDuringUpgradeAsksFirst();
+    void upgradeLocksPortControlsAndCloseAsksFirst();
 };
 
 void TstMainWidget::initTestCase()
@@ -402,19 +424,14 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
                               QStringLiteral("Disconnected"), 20000);
 }
 
-void TstMainWidget::upgradeLocksTheControlsThatUseThePort()
+void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()
 {
-    // At the real line speed the 128 KiB image takes about 12 s: time enough to look.
+    // At the real line speed the 128 KiB image takes about 12 s: time enough to look and ask.
     SimProcess sim({"--line-timing"});
     QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
     writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
     QTemporaryDir dir;
-    const QString firmware = dir.filePath("fw.syaf2");
-    {
-        QFile file(firmware);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
-    }
+    const QString firmware = writeFirmware(dir);
 
     mainWidget window;
     window.show();
@@ -435,14 +452,8 @@ void TstMainWidget::upgradeLocksTheControlsThatUseThePort()
     for (QWidget *control : locked)
         QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
 
-    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
-    answerNextDialog<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
     auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
-    start->click();
+    startUpgrade(page, firmware);
     QVERIFY(pages->upgradeRunning());
     for (QWidget *control : locked)
         QVERIFY2(!control->isEnabled(), control->objectName().toLatin1());
@@ -452,38 +463,7 @@ void TstMainWidget::upgradeLocksTheControlsThatUseThePort()
     QCOMPARE(pages->stack->currentWidget(), pages->toolPage);
     toolBar->pageList->setCurrentRow(2);
 
-    start->click(); // Cancel
-    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 60000);
-    for (QWidget *control : locked)
-        QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
-    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
-}
-
-void TstMainWidget::closeDuringUpgradeAsksFirst()
-{
-    // At the real line speed the 128 KiB image takes about 12 s: time enough to ask twice.
-    SimProcess sim({"--line-timing"});
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
-    QTemporaryDir dir;
-    const QString firmware = dir.filePath("fw.syaf2");
-    {
-        QFile file(firmware);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
-    }
-
-    mainWidget window;
-    window.show();
-    updatesettingpage *page = window.pageContainer()->upgradePage;
-    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
     auto *progress = page->findChild<QProgressBar *>("progressBarUpgrade");
-    answerNextDialog<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
-    page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
 
     // The title bar's close button; Enter takes the default answer.
@@ -514,8 +494,10 @@ void TstMainWidget::closeDuringUpgradeAsksFirst()
     QVERIFY(window.close());
     QVERIFY(!asked.isEmpty());
     QVERIFY(!window.pageContainer()->upgradeRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>("pushButtonStartUpgrade")->isEnabled(),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 60000);
+    for (QWidget *control : locked)
+        QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
 }
 
 int main(int argc, char *argv[])

@@ -113,6 +113,15 @@ public:
     QProgressBar *progress;
 };
 
+// Starts the link on the port and waits until the controller answers.
+bool connectLink(Commrt &link, const QString &port)
+{
+    link.setPortName(port);
+    link.start();
+    link.connectCom();
+    return QTest::qWaitFor([&link] { return link.isConnected(); }, 20000);
+}
+
 void sendProgress(QObject *page, int percent)
 {
     UpgradeEvent::Values values;
@@ -166,10 +175,7 @@ void TestUpdateSettingPage::wholeUpgrade()
 
     // The link holds the port until the page takes it for the bootloader.
     Commrt link;
-    link.setPortName(sim.portPath());
-    link.start();
-    link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 20000);
+    QVERIFY(connectLink(link, sim.portPath()));
 
     PageFixture fixture(&link);
     fixture.chooseFirmware(dir.filePath("fw.syaf2"));
@@ -337,10 +343,7 @@ void TestUpdateSettingPage::refusedStartKeepsTheLink()
     SimProcess sim;
     QVERIFY(!sim.portPath().isEmpty());
     Commrt link;
-    link.setPortName(sim.portPath());
-    link.start();
-    link.connectCom();
-    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 20000);
+    QVERIFY(connectLink(link, sim.portPath()));
 
     PageFixture fixture(&link);
     if (imageSize >= 0) {
