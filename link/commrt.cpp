@@ -33,6 +33,7 @@ constexpr unsigned long destructorWaitMs = 2000;
 Commrt::Commrt(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<StringList>("StringList");
+    qRegisterMetaType<ParameterUpload>();
 }
 
 Commrt::~Commrt()
@@ -99,9 +100,12 @@ QStringList Commrt::enumeratePorts()
 
 void Commrt::closeLink()
 {
-    QMutexLocker lock(&m_mutex);
-    releasePort();
-    m_session.linkClosed();
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        queueEvents(m_session.linkClosed());
+    }
+    deliverEvents();
 }
 
 void Commrt::stop()
@@ -118,18 +122,19 @@ void Commrt::wakeSendLoop()
     m_wake.notify_all();
 }
 
-Commrt::WriteResult Commrt::requestParameterWrite()
+Commrt::WriteResult Commrt::requestParameterWrite(ParameterSource source)
 {
-    return changeParameters({}, true);
+    return changeParameters({}, true, source);
 }
 
 Commrt::WriteResult Commrt::setParameter(const ParameterField &field, int value, bool upload)
 {
     return changeParameters([&](GimbalParam &params, ExtParam &) { field.store(params, value); },
-                            upload);
+                            upload, ParameterSource::Edit);
 }
 
-Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, const ExtParam *ext)
+Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, ParameterSource source,
+                                          const ExtParam *ext)
 {
     return changeParameters(
         [&](GimbalParam &target, ExtParam &targetExt) {
@@ -137,10 +142,11 @@ Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, const ExtPa
             if (ext)
                 targetExt = *ext;
         },
-        true);
+        true, source);
 }
 
-Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload)
+Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload,
+                                             ParameterSource source)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_session.parametersRead())
@@ -148,7 +154,7 @@ Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload)
     if (change)
         change(gimbalParam, extParam);
     if (upload)
-        m_session.requestParameterWrite();
+        m_session.requestParameterWrite(source);
     return WriteResult::Accepted;
 }
 
@@ -170,8 +176,9 @@ void Commrt::connectCom()
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_session.connectStarted();
+        queueEvents(m_session.connectStarted());
     }
+    deliverEvents();
     const QString devicePath = PortNaming::linkDevicePath(m_portName);
     if (devicePath.isEmpty())
         return;
@@ -283,7 +290,12 @@ void Commrt::frameWritten(const quint8 *) {}
 
 void Commrt::queueEvents(const LinkSession::Events &events)
 {
-    m_outbox.insert(m_outbox.end(), events.begin(), events.end());
+    for (const LinkSession::Event &event : events) {
+        Outgoing outgoing{event, {}};
+        if (event.kind == LinkSession::EventKind::ParametersUploaded)
+            outgoing.upload = m_session.lastUpload();
+        m_outbox.push_back(outgoing);
+    }
 }
 
 void Commrt::deliverEvents()
@@ -291,20 +303,21 @@ void Commrt::deliverEvents()
     // One at a time: a receiver may act on the link and queue events of its own, which then
     // follow the ones already waiting.
     for (;;) {
-        LinkSession::Event event;
+        Outgoing outgoing;
         {
             QMutexLocker lock(&m_mutex);
             if (m_outbox.empty())
                 return;
-            event = m_outbox.front();
+            outgoing = m_outbox.front();
             m_outbox.pop_front();
         }
-        emitEvent(event);
+        emitEvent(outgoing);
     }
 }
 
-void Commrt::emitEvent(const LinkSession::Event &event)
+void Commrt::emitEvent(const Outgoing &outgoing)
 {
+    const LinkSession::Event &event = outgoing.event;
     switch (event.kind) {
     case LinkSession::EventKind::Status:
         emit statusChangedText(event.value);
@@ -317,6 +330,9 @@ void Commrt::emitEvent(const LinkSession::Event &event)
         break;
     case LinkSession::EventKind::TelemetryChanged:
         emit telemetryChanged();
+        break;
+    case LinkSession::EventKind::ParametersUploaded:
+        emit parametersUploaded(outgoing.upload);
         break;
     }
 }
