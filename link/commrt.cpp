@@ -201,7 +201,6 @@ void Commrt::connectCom()
     m_port = port;
     m_portHandle = port->handle();
     m_linkOpen = true;
-    m_portWritable = true;
     wakeSendLoop();
 }
 
@@ -260,8 +259,7 @@ void Commrt::run()
         }
         const size_t queued = m_outbox.size();
         queueEvents(m_session.buildFrame(m_tx, gimbalParam, extParam));
-        if (m_portWritable)
-            PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+        PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
         const Clock::time_point written = Clock::now();
         queueEvents(m_session.frameSent());
         const bool decided = m_outbox.size() != queued;
@@ -348,18 +346,22 @@ void Commrt::handleFrame(const quint8 *frame)
 
 void Commrt::portFailed(QSerialPort::SerialPortError error)
 {
-    // The device is gone (unplugged). Its port would report readable for ever; let go of it,
-    // and the unanswered frames turn into a link loss as with a controller that went quiet.
+    // The device is gone (unplugged). Its port would report readable for ever; let go of it:
+    // the link is lost at once rather than after the frames it can no longer send.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    QMutexLocker lock(&m_mutex);
-    releasePort(true);
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        queueEvents(m_session.portLost());
+    }
+    deliverEvents();
+    emit portLost(m_portName);
 }
 
-void Commrt::releasePort(bool keepLink)
+void Commrt::releasePort()
 {
-    m_linkOpen = keepLink && m_linkOpen;
-    m_portWritable = false;
+    m_linkOpen = false;
     if (!m_port)
         return;
     m_port->disconnect(this);

@@ -1,6 +1,8 @@
 #ifndef TOOLWIDGET_H
 #define TOOLWIDGET_H
 
+#include "portlist.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -30,6 +32,8 @@ signals:
     void serialConnect();
     void serialDisconnect();
     void askCommrtThreadUpdateDevices();
+    // The user (or a new device) chose the port of this name.
+    void portChosen(const QString &portName);
     void writeFlash();
     void runGimbal();
     void stopGimbal();
@@ -37,11 +41,20 @@ signals:
 public slots:
     void connectPort();
     void updatePortCombo(const QStringList &names);
+    // Lists the ports with what is behind them, keeping the chosen one while it exists; a single
+    // new device while none is connected becomes the chosen one.
+    void showPorts(const QList<PortEntry> &ports);
+    void selectPort(const QString &portName);
     void refreshDevices();
     void onDisplayCloseCOMPort();
 
+public:
+    // The plain name of the chosen port, as the link opens it.
+    QString currentPortName() const;
+
 private:
     void showDisconnected();
+    bool m_listed = false;
 };
 
 #endif

@@ -40,10 +40,24 @@ QString systemError(const char *what)
 
 SimPort::~SimPort()
 {
+    close();
+}
+
+void SimPort::close()
+{
     if (m_fd >= 0)
         ::close(m_fd);
     if (m_slaveFd >= 0)
         ::close(m_slaveFd);
+    m_fd = -1;
+    m_slaveFd = -1;
+    m_input.clear();
+    m_output.clear();
+}
+
+qint64 SimPort::now()
+{
+    return monotonicNs();
 }
 
 bool SimPort::configureLine(int fd)
@@ -200,14 +214,18 @@ qint64 SimPort::nextDue() const
 }
 
 bool SimPort::run(const Handler &handler, const volatile std::sig_atomic_t &stop,
-                  const sigset_t &waitMask)
+                  const sigset_t &waitMask, qint64 untilNs)
 {
     while (!stop) {
         qint64 now = monotonicNs();
+        if (untilNs >= 0 && now >= untilNs)
+            return true;
         deliverInput(now, handler);
         flushOutput(now);
 
-        const qint64 next = nextDue();
+        qint64 next = nextDue();
+        if (untilNs >= 0 && (next < 0 || next > untilNs))
+            next = untilNs;
         timespec timeout{};
         if (next >= 0) {
             const qint64 wait = qMax<qint64>(0, next - now - spinNs);
