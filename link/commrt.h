@@ -18,9 +18,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 struct ParameterField;
+class LowLatencyMode;
 
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
@@ -129,6 +131,7 @@ private:
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
     bool m_running = true;                      // guarded by m_mutex
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
+    std::unique_ptr<LowLatencyMode> m_latency;  // for m_port
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
     QString m_portName;                               // GUI thread

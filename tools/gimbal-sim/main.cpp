@@ -88,8 +88,13 @@ int main(int argc, char *argv[])
         QStringLiteral("replug-gap"),
         QStringLiteral("How long the port stays unplugged, in seconds (default 1)."),
         QStringLiteral("seconds"), QStringLiteral("1"));
-    parser.addOptions(
-        {deviceOption, timingOption, parentOption, linkOption, replugAfterOption, replugGapOption});
+    const QCommandLineOption usbLatencyOption(
+        QStringLiteral("usb-latency"),
+        QStringLiteral("Hold bytes for the PC up to <ms> milliseconds, as many USB-serial "
+                       "adapters do unless their driver is in low-latency mode."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({deviceOption, timingOption, parentOption, linkOption, replugAfterOption,
+                       replugGapOption, usbLatencyOption});
     SimController::addOptions(parser);
     SimBootloader::addOptions(parser);
     parser.process(app);
@@ -117,6 +122,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     port.setLineTiming(parser.isSet(timingOption));
+    port.setUsbLatency(qBound(0, parser.value(usbLatencyOption).toInt(), 1000));
 
     SimBootloader bootloader(parser);
 

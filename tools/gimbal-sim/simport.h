@@ -32,6 +32,9 @@ public:
     QString errorString() const { return m_error; }
 
     void setLineTiming(bool on);
+    // Holds bytes for the PC as many USB-serial adapters do: a full packet goes at once, a
+    // partial one only when the adapter's timer of `ms` milliseconds runs out (0: no holding).
+    void setUsbLatency(int ms);
 
     // Serves the line until `stop` turns non-zero, the monotonic clock reaches `untilNs` (when
     // not negative) or the device goes away (then returns false). The signals that set `stop`
@@ -61,6 +64,7 @@ private:
     QString m_path;
     QString m_error;
     bool m_lineTiming = false;
+    qint64 m_holdNs = 0;
     bool m_reportedDrop = false;
     std::deque<TimedByte> m_input;
     std::deque<TimedByte> m_output;
