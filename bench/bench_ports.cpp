@@ -67,7 +67,9 @@ int main(int argc, char *argv[])
         thread.quit();
         thread.wait();
         const double share = (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9) * 100;
-        printf("| Port watching (every 500 ms), CPU of one core | %.3f %% | < 0.2 %% |\n", share);
+        printf("| Port watching (file events, read every 10 s without them), CPU of one core | "
+               "%.3f %% | < 0.2 %% |\n",
+               share);
     }
 
     SimProcess sim({QStringLiteral("--replug-after"), QStringLiteral("3"),
