@@ -1,0 +1,21 @@
+#include "clisession.h"
+#include "interruptwatch.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kavrel-cli"));
+    QTextStream output(stdout);
+    QTextStream messages(stderr);
+    CliSession session(output, messages);
+    session.setTerminal(isatty(STDOUT_FILENO), isatty(STDERR_FILENO));
+    InterruptWatch interrupts;
+    QObject::connect(&interrupts, &InterruptWatch::interrupted, &session, &CliSession::interrupt);
+    return session.run(QCoreApplication::arguments());
+}
