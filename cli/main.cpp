@@ -2,6 +2,7 @@
 #include "interruptwatch.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavrel-cli"));
+    // The libraries' log lines are the program's diary, not messages for a script's reader.
+    QLoggingCategory::setFilterRules(QStringLiteral("kavrel.*.info=false"));
     QTextStream output(stdout);
     QTextStream messages(stderr);
     CliSession session(output, messages);
