@@ -29,6 +29,7 @@ const QString formatOption = QStringLiteral("format");
 const QString outputOption = QStringLiteral("output");
 const QString dryRunOption = QStringLiteral("dry-run");
 const QString secondsOption = QStringLiteral("seconds");
+const QString noBackupOption = QStringLiteral("no-backup");
 
 // Long enough for the slowest calibration.
 constexpr int actionResultTimeoutMs = 60000;
@@ -184,6 +185,8 @@ int CliSession::runCommand(const Command &command, const QStringList &arguments)
             {outputOption, tr("Write to this file instead of standard output."), tr("file")});
     } else if (name == QLatin1String("write") || name == QLatin1String("set")) {
         parser.addOption({dryRunOption, tr("Check and show the differences; write nothing.")});
+    } else if (name == QLatin1String("flash")) {
+        parser.addOption({noBackupOption, tr("Do not read and back up the parameters first.")});
     } else if (name == QLatin1String("monitor")) {
         parser.addOption(
             {secondsOption, tr("Stop after this many seconds (default: Ctrl+C)."), tr("seconds")});
@@ -420,7 +423,7 @@ int CliSession::flash(QCommandLineParser &parser)
     if (!firmware.isFile() || !firmware.isReadable())
         return fail(ExitStatus::InvalidFile, tr("The firmware file %1 cannot be read.")
                                                  .arg(QDir::toNativeSeparators(files.first())));
-    {
+    if (!parser.isSet(noBackupOption)) {
         CliLink link(m_answerTimeoutMs);
         const int status = openLink(link, m_portName);
         m_link = nullptr;
