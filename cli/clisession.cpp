@@ -197,7 +197,12 @@ int CliSession::runCommand(const Command &command, const QStringList &arguments)
     if (!parser.parse(arguments))
         return fail(ExitStatus::BadUsage, parser.errorText());
     if (parser.isSet(help)) {
-        m_output << parser.helpText() << Qt::flush;
+        // Qt names the program by its path alone; the command belongs to it.
+        QString text = parser.helpText();
+        const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+        if (options >= 0 && options < text.indexOf(QLatin1Char('\n')))
+            text.replace(0, options, tr("Usage: kavrel-cli %1").arg(name));
+        m_output << text << Qt::flush;
         return ExitStatus::Success;
     }
     if (!command.synopsis[0] && !parser.positionalArguments().isEmpty())
