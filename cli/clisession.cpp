@@ -243,13 +243,12 @@ int CliSession::openLink(CliLink &link, const QString &portName)
 {
     m_link = &link;
     const CliLink::Outcome outcome = link.open(portName);
-    return outcome == CliLink::Outcome::Done ? ExitStatus::Success
-                                             : linkFailure(link, int(outcome));
+    return outcome == CliLink::Outcome::Done ? ExitStatus::Success : linkFailure(link, outcome);
 }
 
-int CliSession::linkFailure(const CliLink &link, int outcome)
+int CliSession::linkFailure(const CliLink &link, CliLink::Outcome outcome)
 {
-    switch (CliLink::Outcome(outcome)) {
+    switch (outcome) {
     case CliLink::Outcome::Done:
         return ExitStatus::Success;
     case CliLink::Outcome::PortFailed:
@@ -329,7 +328,7 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target, bool d
         return ExitStatus::Success;
     const CliLink::Outcome outcome = link.writeAndReadBack(target);
     if (outcome != CliLink::Outcome::Done)
-        return linkFailure(link, int(outcome));
+        return linkFailure(link, outcome);
     QStringList differing;
     for (const ParameterField &field : ParameterTable::fields()) {
         if (field.value(gimbalParam) != field.value(target))
@@ -414,7 +413,7 @@ int CliSession::action(QCommandLineParser &parser)
         return status;
     const CliLink::Outcome outcome = link.action(chosen->code, actionResultTimeoutMs);
     if (outcome != CliLink::Outcome::Done)
-        return linkFailure(link, int(outcome));
+        return linkFailure(link, outcome);
     note(tr("Done."));
     return ExitStatus::Success;
 }
@@ -502,7 +501,7 @@ int CliSession::monitor(QCommandLineParser &parser)
     // Ctrl+C is how an open-ended monitor ends.
     if (outcome == CliLink::Outcome::Done || outcome == CliLink::Outcome::Interrupted)
         return ExitStatus::Success;
-    return linkFailure(link, int(outcome));
+    return linkFailure(link, outcome);
 }
 
 int CliSession::fail(int status, const QString &message)

@@ -1,6 +1,7 @@
 #ifndef CLISESSION_H
 #define CLISESSION_H
 
+#include "clilink.h"
 #include "exitstatus.h"
 #include "gimbalrecords.h"
 
@@ -10,7 +11,6 @@
 #include <functional>
 
 class CliFlash;
-class CliLink;
 class QCommandLineParser;
 class QTextStream;
 
@@ -57,7 +57,7 @@ private:
 
     // Opens the link and reads the parameters; on failure reports it and returns its status.
     int openLink(CliLink &link, const QString &portName);
-    int linkFailure(const CliLink &link, int outcome);
+    int linkFailure(const CliLink &link, CliLink::Outcome outcome);
     // Shows the fields that differ, writes target unless dryRun, and verifies it.
     int applyParameters(CliLink &link, const GimbalParam &target, bool dryRun);
     int fail(int status, const QString &message);
