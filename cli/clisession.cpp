@@ -218,7 +218,9 @@ int CliSession::runCommand(const Command &command, const QStringList &arguments)
             return fail(ExitStatus::BadUsage,
                         tr("--timeout takes a positive number of milliseconds."));
     }
-    return command.body(*this, parser);
+    const int status = command.body(*this, parser);
+    m_link = nullptr;
+    return status;
 }
 
 void CliSession::interrupt()

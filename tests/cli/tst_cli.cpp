@@ -4,6 +4,7 @@
 #include "linkframe.h"
 #include "parameterfile.h"
 #include "parametertable.h"
+#include "portnaming.h"
 #include "recordcodec.h"
 #include "simprocess.h"
 #include "telemetryrecorder.h"
@@ -310,6 +311,8 @@ void tst_Cli::program_data()
     QTest::newRow("json") << QStringList{"read", "--format", "json", "--port", "%port"} << true
                           << false << int(ExitStatus::Success) << "\"Kavrel_receiver_type\""
                           << QString();
+    QTest::newRow("ports") << QStringList{"ports"} << true << false << int(ExitStatus::Success)
+                           << "%port" << QString();
     QTest::newRow("port held") << QStringList{"read", "--port", "%port"} << true << true
                                << int(ExitStatus::PortUnavailable) << QString()
                                << "cannot be opened";
@@ -324,13 +327,18 @@ void tst_Cli::program()
     QFETCH(QString, output);
     QFETCH(QString, messages);
 
+    // The simulator's port is listed only where it can announce it.
+    if (output == QLatin1String("%port") && PortNaming::announcementFolder().isEmpty())
+        QSKIP("no private runtime folder to announce the simulator's port in");
     std::unique_ptr<SimProcess> sim;
     QSerialPort holder;
     if (withSim) {
         sim = std::make_unique<SimProcess>();
         QVERIFY(!sim->portPath().isEmpty());
         arguments.replaceInStrings(QStringLiteral("%port"), sim->portPath());
-        arguments << QStringLiteral("--timeout") << answerTimeout;
+        output.replace(QStringLiteral("%port"), sim->portPath());
+        if (arguments.contains(QStringLiteral("--port")))
+            arguments << QStringLiteral("--timeout") << answerTimeout;
         if (holdPort) {
             holder.setPortName(sim->portPath());
             QVERIFY(holder.open(QIODevice::ReadWrite));
