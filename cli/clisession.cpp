@@ -65,11 +65,6 @@ const ParameterField *findField(const QString &name)
     return ParameterTable::find(name.startsWith(prefix) ? name.mid(prefix.size()) : name);
 }
 
-QString cliTr(const char *text)
-{
-    return QCoreApplication::translate("CliSession", text);
-}
-
 } // namespace
 
 CliSession::CliSession(QTextStream &output, QTextStream &messages, QObject *parent)
@@ -87,33 +82,58 @@ void CliSession::setTerminal(bool outputIsTerminal, bool messagesAreTerminal)
 
 const QList<CliSession::Command> &CliSession::commands()
 {
-    static const QList<Command> list = {
-        {"ports", "",
-         QT_TRANSLATE_NOOP("CliSession", "List the serial ports and what is behind them."), false,
-         &CliSession::ports},
-        {"read", "",
-         QT_TRANSLATE_NOOP("CliSession",
-                           "Read the controller's parameters and print or save them."),
-         true, &CliSession::read},
-        {"write", "FILE",
-         QT_TRANSLATE_NOOP("CliSession",
-                           "Write a parameter file to the controller, then read back and verify."),
-         true, &CliSession::write},
-        {"set", "KEY=VALUE...",
-         QT_TRANSLATE_NOOP("CliSession",
-                           "Write single fields (name or file key), then read back and verify."),
-         true, &CliSession::set},
-        {"action", "run|stop|save|calibrate-angles|calibrate-sensors",
-         QT_TRANSLATE_NOOP("CliSession", "Send an action and wait for its result."), true,
-         &CliSession::action},
-        {"flash", "FIRMWARE.syaf2",
-         QT_TRANSLATE_NOOP("CliSession",
-                           "Back the parameters up beside the firmware, then write the firmware."),
-         true, &CliSession::flash},
-        {"monitor", "",
-         QT_TRANSLATE_NOOP("CliSession", "Print telemetry as CSV, the columns of the recording."),
-         true, &CliSession::monitor},
-    };
+    // Built on first use, after main() has installed the translation.
+    static const QList<Command> list = [] {
+        const QCommandLineOption dryRun(dryRunOption,
+                                        tr("Check and show the differences; write nothing."));
+        return QList<Command>{
+            {"ports",
+             QString(),
+             tr("List the serial ports and what is behind them."),
+             false,
+             {},
+             &CliSession::ports},
+            {"read",
+             QString(),
+             tr("Read the controller's parameters and print or save them."),
+             true,
+             {{formatOption, tr("conf (the parameter file) or json."), tr("format"),
+               QStringLiteral("conf")},
+              {outputOption, tr("Write to this file instead of standard output."), tr("file")}},
+             &CliSession::read},
+            {"write",
+             QStringLiteral("FILE"),
+             tr("Write a parameter file to the controller, then read back and verify."),
+             true,
+             {dryRun},
+             &CliSession::write},
+            {"set",
+             QStringLiteral("KEY=VALUE..."),
+             tr("Write single fields (name or file key), then read back and verify."),
+             true,
+             {dryRun},
+             &CliSession::set},
+            {"action",
+             actionNameList().join(QLatin1Char('|')),
+             tr("Send an action and wait for its result."),
+             true,
+             {},
+             &CliSession::action},
+            {"flash",
+             QStringLiteral("FIRMWARE.syaf2"),
+             tr("Back the parameters up beside the firmware, then write the firmware."),
+             true,
+             {{noBackupOption, tr("Do not read and back up the parameters first.")}},
+             &CliSession::flash},
+            {"monitor",
+             QString(),
+             tr("Print telemetry as CSV, the columns of the recording."),
+             true,
+             {{secondsOption, tr("Stop after this many seconds (default: Ctrl+C)."),
+               tr("seconds")}},
+             &CliSession::monitor},
+        };
+    }();
     return list;
 }
 
@@ -124,9 +144,8 @@ QString CliSession::overviewHelp() const
                       "line. Data goes to standard output, messages to standard error.\n\n"
                       "Commands:\n");
     for (const Command &command : commands())
-        text += QStringLiteral("  %1%2\n")
-                    .arg(QLatin1String(command.name), -10)
-                    .arg(cliTr(command.summary));
+        text +=
+            QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -10).arg(command.summary);
     text += tr("\nkavrel-cli <command> --help describes a command's options.\n\n");
     return text + ExitStatus::helpText();
 }
@@ -165,7 +184,7 @@ int CliSession::run(const QStringList &arguments)
 int CliSession::runCommand(const Command &command, const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(cliTr(command.summary) + QLatin1String("\n\n") +
+    parser.setApplicationDescription(command.summary + QLatin1String("\n\n") +
                                      ExitStatus::helpText());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   tr("Show this command's help."));
@@ -177,22 +196,10 @@ int CliSession::runCommand(const Command &command, const QStringList &arguments)
                           tr("Milliseconds to wait for the controller's answer (3000)."), tr("ms"),
                           QString::number(m_answerTimeoutMs)});
     }
+    parser.addOptions(command.options);
     const QString name = QLatin1String(command.name);
-    if (name == QLatin1String("read")) {
-        parser.addOption({formatOption, tr("conf (the parameter file) or json."), tr("format"),
-                          QStringLiteral("conf")});
-        parser.addOption(
-            {outputOption, tr("Write to this file instead of standard output."), tr("file")});
-    } else if (name == QLatin1String("write") || name == QLatin1String("set")) {
-        parser.addOption({dryRunOption, tr("Check and show the differences; write nothing.")});
-    } else if (name == QLatin1String("flash")) {
-        parser.addOption({noBackupOption, tr("Do not read and back up the parameters first.")});
-    } else if (name == QLatin1String("monitor")) {
-        parser.addOption(
-            {secondsOption, tr("Stop after this many seconds (default: Ctrl+C)."), tr("seconds")});
-    }
-    if (command.synopsis[0])
-        parser.addPositionalArgument(QLatin1String(command.synopsis), QString());
+    if (!command.synopsis.isEmpty())
+        parser.addPositionalArgument(command.synopsis, QString());
 
     if (!parser.parse(arguments))
         return fail(ExitStatus::BadUsage, parser.errorText());
@@ -205,7 +212,7 @@ int CliSession::runCommand(const Command &command, const QStringList &arguments)
         m_output << text << Qt::flush;
         return ExitStatus::Success;
     }
-    if (!command.synopsis[0] && !parser.positionalArguments().isEmpty())
+    if (command.synopsis.isEmpty() && !parser.positionalArguments().isEmpty())
         return fail(ExitStatus::BadUsage,
                     tr("Unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
     if (command.usesPort) {

@@ -5,6 +5,7 @@
 #include "exitstatus.h"
 #include "gimbalrecords.h"
 
+#include <QCommandLineOption>
 #include <QObject>
 #include <QStringList>
 
@@ -37,9 +38,10 @@ private:
     struct Command
     {
         const char *name;
-        const char *synopsis; // positional arguments after the options
-        const char *summary;
+        QString synopsis; // positional arguments after the options
+        QString summary;
         bool usesPort;
+        QList<QCommandLineOption> options; // besides --help, and --port and --timeout with usesPort
         std::function<int(CliSession &, QCommandLineParser &)> body;
     };
     static const QList<Command> &commands();
