@@ -23,4 +23,27 @@
         <translation>Simulated controller</translation>
     </message>
 </context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>The parameter file %1 cannot be read: %2</source>
+        <translation>The parameter file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a parameter file.</source>
+        <translation>The file %1 is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 lacks the key %2.</source>
+        <translation>The parameter file %1 lacks the key %2.</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
+        <translation>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
+        <translation>In the parameter file %1 the minimum %2 is above the maximum %3.</translation>
+    </message>
+</context>
 </TS>
