@@ -1,5 +1,6 @@
 #include "commrt.h"
 
+#include "lowlatencymode.h"
 #include "parametertable.h"
 #include "portlist.h"
 #include "portnaming.h"
@@ -13,6 +14,8 @@
 #include <thread>
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -33,6 +36,7 @@ constexpr unsigned long destructorWaitMs = 2000;
 Commrt::Commrt(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<StringList>("StringList");
+    qRegisterMetaType<ParameterUpload>();
 }
 
 Commrt::~Commrt()
@@ -99,9 +103,12 @@ QStringList Commrt::enumeratePorts()
 
 void Commrt::closeLink()
 {
-    QMutexLocker lock(&m_mutex);
-    releasePort();
-    m_session.linkClosed();
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        queueEvents(m_session.linkClosed());
+    }
+    deliverEvents();
 }
 
 void Commrt::stop()
@@ -118,18 +125,19 @@ void Commrt::wakeSendLoop()
     m_wake.notify_all();
 }
 
-Commrt::WriteResult Commrt::requestParameterWrite()
+Commrt::WriteResult Commrt::requestParameterWrite(ParameterSource source)
 {
-    return changeParameters({}, true);
+    return changeParameters({}, true, source);
 }
 
 Commrt::WriteResult Commrt::setParameter(const ParameterField &field, int value, bool upload)
 {
     return changeParameters([&](GimbalParam &params, ExtParam &) { field.store(params, value); },
-                            upload);
+                            upload, ParameterSource::Edit);
 }
 
-Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, const ExtParam *ext)
+Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, ParameterSource source,
+                                          const ExtParam *ext)
 {
     return changeParameters(
         [&](GimbalParam &target, ExtParam &targetExt) {
@@ -137,10 +145,11 @@ Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, const ExtPa
             if (ext)
                 targetExt = *ext;
         },
-        true);
+        true, source);
 }
 
-Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload)
+Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload,
+                                             ParameterSource source)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_session.parametersRead())
@@ -148,7 +157,7 @@ Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload)
     if (change)
         change(gimbalParam, extParam);
     if (upload)
-        m_session.requestParameterWrite();
+        m_session.requestParameterWrite(source);
     return WriteResult::Accepted;
 }
 
@@ -170,8 +179,9 @@ void Commrt::connectCom()
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_session.connectStarted();
+        queueEvents(m_session.connectStarted());
     }
+    deliverEvents();
     const QString devicePath = PortNaming::linkDevicePath(m_portName);
     if (devicePath.isEmpty())
         return;
@@ -192,9 +202,9 @@ void Commrt::connectCom()
     connect(port, &QSerialPort::readyRead, this, &Commrt::readMyCom);
     connect(port, &QSerialPort::errorOccurred, this, &Commrt::portFailed);
     m_port = port;
+    m_latency = std::make_unique<LowLatencyMode>(*port);
     m_portHandle = port->handle();
     m_linkOpen = true;
-    m_portWritable = true;
     wakeSendLoop();
 }
 
@@ -253,8 +263,7 @@ void Commrt::run()
         }
         const size_t queued = m_outbox.size();
         queueEvents(m_session.buildFrame(m_tx, gimbalParam, extParam));
-        if (m_portWritable)
-            PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+        PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
         const Clock::time_point written = Clock::now();
         queueEvents(m_session.frameSent());
         const bool decided = m_outbox.size() != queued;
@@ -283,7 +292,12 @@ void Commrt::frameWritten(const quint8 *) {}
 
 void Commrt::queueEvents(const LinkSession::Events &events)
 {
-    m_outbox.insert(m_outbox.end(), events.begin(), events.end());
+    for (const LinkSession::Event &event : events) {
+        Outgoing outgoing{event, {}};
+        if (event.kind == LinkSession::EventKind::ParametersUploaded)
+            outgoing.upload = m_session.lastUpload();
+        m_outbox.push_back(outgoing);
+    }
 }
 
 void Commrt::deliverEvents()
@@ -291,20 +305,21 @@ void Commrt::deliverEvents()
     // One at a time: a receiver may act on the link and queue events of its own, which then
     // follow the ones already waiting.
     for (;;) {
-        LinkSession::Event event;
+        Outgoing outgoing;
         {
             QMutexLocker lock(&m_mutex);
             if (m_outbox.empty())
                 return;
-            event = m_outbox.front();
+            outgoing = m_outbox.front();
             m_outbox.pop_front();
         }
-        emitEvent(event);
+        emitEvent(outgoing);
     }
 }
 
-void Commrt::emitEvent(const LinkSession::Event &event)
+void Commrt::emitEvent(const Outgoing &outgoing)
 {
+    const LinkSession::Event &event = outgoing.event;
     switch (event.kind) {
     case LinkSession::EventKind::Status:
         emit statusChangedText(event.value);
@@ -317,6 +332,9 @@ void Commrt::emitEvent(const LinkSession::Event &event)
         break;
     case LinkSession::EventKind::TelemetryChanged:
         emit telemetryChanged();
+        break;
+    case LinkSession::EventKind::ParametersUploaded:
+        emit parametersUploaded(outgoing.upload);
         break;
     }
 }
@@ -332,18 +350,23 @@ void Commrt::handleFrame(const quint8 *frame)
 
 void Commrt::portFailed(QSerialPort::SerialPortError error)
 {
-    // The device is gone (unplugged). Its port would report readable for ever; let go of it,
-    // and the unanswered frames turn into a link loss as with a controller that went quiet.
+    // The device is gone (unplugged). Its port would report readable for ever; let go of it:
+    // the link is lost at once rather than after the frames it can no longer send.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    QMutexLocker lock(&m_mutex);
-    releasePort(true);
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        queueEvents(m_session.portLost());
+    }
+    deliverEvents();
+    emit portLost(m_portName);
 }
 
-void Commrt::releasePort(bool keepLink)
+void Commrt::releasePort()
 {
-    m_linkOpen = keepLink && m_linkOpen;
-    m_portWritable = false;
+    m_linkOpen = false;
+    m_latency.reset();
     if (!m_port)
         return;
     m_port->disconnect(this);
@@ -358,12 +381,18 @@ QString Commrt::openFailureReason(const QSerialPort &port, const QString &device
     const QString reason = port.errorString();
 #ifdef Q_OS_LINUX
     // A device the user may not open (as opposed to one another program holds) means the
-    // account lacks the serial port group.
+    // account lacks the group that owns the device.
+    const QByteArray path = devicePath.toLocal8Bit();
     if (port.error() == QSerialPort::PermissionError &&
-        access(devicePath.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES) {
-        return tr("%1: the user is not in the dialout group (add it with \"sudo usermod -aG "
-                  "dialout $USER\", then log in again)")
-            .arg(reason);
+        access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        struct stat device;
+        const group *owner =
+            stat(path.constData(), &device) == 0 ? getgrgid(device.st_gid) : nullptr;
+        const QString group =
+            owner ? QString::fromLocal8Bit(owner->gr_name) : QStringLiteral("dialout");
+        return tr("%1: this user may not use the port. Add the user to the group \"%2\" that owns "
+                  "it (sudo usermod -aG %2 $USER), then log out and in again.")
+            .arg(reason, group);
     }
 #else
     Q_UNUSED(devicePath);

@@ -7,6 +7,7 @@
 #include "linkframe.h"
 #include "linksession.h"
 #include "linkstatistics.h"
+#include "parameterupload.h"
 #include "portwriter.h"
 
 #include <QMutex>
@@ -17,9 +18,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 struct ParameterField;
+class LowLatencyMode;
 
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
@@ -59,11 +62,13 @@ public:
     void stop();
 
     // Uploads the whole parameter block as it stands.
-    WriteResult requestParameterWrite();
+    WriteResult requestParameterWrite(ParameterSource source = ParameterSource::Edit);
     // Stores one field; `upload` sends the whole block next.
     WriteResult setParameter(const ParameterField &field, int value, bool upload);
     // Replaces the whole block (and the opaque block, when given) and uploads both.
-    WriteResult setParameters(const GimbalParam &params, const ExtParam *ext = nullptr);
+    WriteResult setParameters(const GimbalParam &params,
+                              ParameterSource source = ParameterSource::Import,
+                              const ExtParam *ext = nullptr);
     // The status bar's text for a refusal; empty for Accepted.
     static QString describe(WriteResult result);
 
@@ -73,8 +78,12 @@ signals:
     void telemetryChanged();
     void statusChangedText(quint16 code);
     void gimbalStateChanged(quint8 state);
+    // An upload ended: acknowledged, or cut off before the controller acknowledged it.
+    void parametersUploaded(const ParameterUpload &upload);
     // The port named by portName could not be opened; reason is the system's error text.
     void portOpenFailed(const QString &portName, const QString &reason);
+    // The open port's device went away (unplugged); the link has let go of it.
+    void portLost(const QString &portName);
 
 public slots:
     void connectCom();
@@ -92,16 +101,20 @@ protected:
 
 private:
     using Change = std::function<void(GimbalParam &params, ExtParam &ext)>;
-    WriteResult changeParameters(const Change &change, bool upload);
+    WriteResult changeParameters(const Change &change, bool upload, ParameterSource source);
+    struct Outgoing
+    {
+        LinkSession::Event event;
+        ParameterUpload upload; // with ParametersUploaded
+    };
     // With m_mutex held: the events are emitted on the GUI thread in the order queued.
     void queueEvents(const LinkSession::Events &events);
     void deliverEvents();
-    void emitEvent(const LinkSession::Event &event);
+    void emitEvent(const Outgoing &outgoing);
     void handleFrame(const quint8 *frame);
     void portFailed(QSerialPort::SerialPortError error);
-    // With m_mutex held. Closes the port; `keepLink` keeps the send loop counting the frames
-    // it can no longer write, so that a vanished device ends as a link loss.
-    void releasePort(bool keepLink = false);
+    // With m_mutex held. Closes the port; the send loop goes idle.
+    void releasePort();
     void wakeSendLoop();
     static QString openFailureReason(const QSerialPort &port, const QString &devicePath);
     static QStringList listPorts();
@@ -113,12 +126,12 @@ private:
     bool m_wakeRequested = false;   // guarded by m_wakeMutex
     mutable QMutex m_mutex;
     LinkSession m_session;                      // guarded by m_mutex
-    std::deque<LinkSession::Event> m_outbox;    // guarded by m_mutex
+    std::deque<Outgoing> m_outbox;              // guarded by m_mutex
     bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
-    bool m_portWritable = false;                // guarded by m_mutex
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
     bool m_running = true;                      // guarded by m_mutex
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
+    std::unique_ptr<LowLatencyMode> m_latency;  // for m_port
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
     QString m_portName;                               // GUI thread

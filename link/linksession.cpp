@@ -4,62 +4,95 @@
 #include "linkframe.h"
 #include "recordcodec.h"
 
-bool LinkSession::requestParameterWrite()
+bool LinkSession::requestParameterWrite(ParameterSource source)
 {
     if (!m_parametersRead)
         return false;
     m_hold = true;
     m_request = WriteParams;
+    m_uploadPending = true;
+    m_upload.source = source;
     return true;
 }
 
-void LinkSession::forgetParameters()
+void LinkSession::forgetParameters(Events &events)
 {
     m_paramsTaken = false;
     m_parametersRead = false;
+    if (m_uploadPending && m_uploadSent) {
+        m_lastUpload = m_upload;
+        m_lastUpload.before = m_controllerParams;
+        m_lastUpload.confirmed = false;
+        events.add(EventKind::ParametersUploaded);
+    }
+    m_uploadPending = false;
+    m_uploadSent = false;
 }
 
-void LinkSession::restartReading()
+void LinkSession::restartReading(Events &events)
 {
-    forgetParameters();
+    forgetParameters(events);
     m_connected = false;
     m_hold = true;
     m_request = ReadParams;
     m_action = Stop;
 }
 
-void LinkSession::connectStarted()
+LinkSession::Events LinkSession::connectStarted()
 {
+    Events events;
     m_lastGimbalState = 255;
-    restartReading();
+    restartReading(events);
+    return events;
 }
 
 LinkSession::Events LinkSession::disconnected()
 {
-    forgetParameters();
+    Events events;
+    events.add(EventKind::Status, StatusDisconnected);
+    forgetParameters(events);
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
     m_lastGimbalState = 255;
-    Events events;
-    events.add(EventKind::Status, StatusDisconnected);
     return events;
 }
 
-void LinkSession::linkClosed()
+LinkSession::Events LinkSession::linkClosed()
 {
-    forgetParameters();
+    Events events;
+    forgetParameters(events);
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
+    return events;
+}
+
+LinkSession::Events LinkSession::portLost()
+{
+    Events events;
+    if (m_connected) {
+        ++m_statistics.linkLosses;
+        events.add(EventKind::Status, StatusDisconnected);
+    }
+    forgetParameters(events);
+    m_connected = false;
+    m_hold = true;
+    m_request = NoRequest;
+    m_lastGimbalState = 255;
+    return events;
 }
 
 LinkSession::Events LinkSession::buildFrame(quint8 *frame, const GimbalParam &params,
-                                            const ExtParam &ext) const
+                                            const ExtParam &ext)
 {
     Events events;
-    if (m_request == WriteParams)
+    if (m_request == WriteParams) {
         events.add(EventKind::Status, StatusParametersUploading);
+        m_uploadSent = true;
+        m_upload.after = params;
+        m_upload.ext = ext;
+    }
     LinkFrame::buildRequest(frame, m_action, m_request, params, ext);
     return events;
 }
@@ -81,7 +114,7 @@ LinkSession::Events LinkSession::frameSent()
         events.add(EventKind::Status, StatusDisconnected);
         m_lastGimbalState = 255;
     }
-    restartReading();
+    restartReading(events);
     return events;
 }
 
@@ -118,6 +151,16 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     switch (frame[LinkFrame::CodeOffset]) {
     case WriteParams:
         events.add(EventKind::Status, StatusParametersUploaded);
+        // A second upload frame may be acknowledged as well; the upload ended with the first.
+        if (m_uploadPending && m_uploadSent) {
+            m_lastUpload = m_upload;
+            m_lastUpload.before = m_controllerParams;
+            m_lastUpload.confirmed = true;
+            m_controllerParams = m_upload.after;
+            m_uploadPending = false;
+            m_uploadSent = false;
+            events.add(EventKind::ParametersUploaded);
+        }
         m_hold = false;
         m_request = WriteExtParams;
         break;
@@ -132,6 +175,8 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
         break;
     case ReadExtParams:
         RecordCodec::takeExtParams(frame, ext);
+        if (m_paramsTaken && !m_parametersRead)
+            m_controllerParams = params;
         m_parametersRead = m_paramsTaken;
         events.add(EventKind::ParametersChanged);
         if (!m_hold)

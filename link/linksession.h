@@ -3,6 +3,7 @@
 
 #include "gimbalrecords.h"
 #include "linkstatistics.h"
+#include "parameterupload.h"
 
 #include <QtGlobal>
 
@@ -16,6 +17,7 @@ public:
         GimbalState,       // gimbalStateChanged(value)
         ParametersChanged, // both parameter blocks have been read
         TelemetryChanged,
+        ParametersUploaded, // an upload ended; lastUpload() tells how
     };
     struct Event
     {
@@ -32,7 +34,7 @@ public:
     public:
         void add(EventKind kind, quint16 value = 0)
         {
-            Q_ASSERT(m_count < 4);
+            Q_ASSERT(m_count < Capacity);
             m_items[m_count++] = {kind, value};
         }
         int size() const { return m_count; }
@@ -40,7 +42,8 @@ public:
         const Event *end() const { return m_items + m_count; }
 
     private:
-        Event m_items[4] = {};
+        static constexpr int Capacity = 6;
+        Event m_items[Capacity] = {};
         int m_count = 0;
     };
 
@@ -61,17 +64,21 @@ public:
 
     void setAction(quint8 code) { m_action = code; }
     // Refused (false) until the parameters have been read.
-    bool requestParameterWrite();
+    bool requestParameterWrite(ParameterSource source = ParameterSource::Edit);
+    // The upload that ended with the latest ParametersUploaded event.
+    const ParameterUpload &lastUpload() const { return m_lastUpload; }
 
     // A connect always starts by reading the parameters with a stop command.
-    void connectStarted();
+    Events connectStarted();
     // The user closed the link: status 0xFF.
     Events disconnected();
-    // The port was given up for a firmware upgrade: no event.
-    void linkClosed();
+    // The port was given up for a firmware upgrade: no status.
+    Events linkClosed();
+    // The device went away (unplugged): a link loss at once, status 0xFF when it was connected.
+    Events portLost();
 
     // Builds the next request frame (status 0xFB for a parameter upload).
-    Events buildFrame(quint8 *frame, const GimbalParam &params, const ExtParam &ext) const;
+    Events buildFrame(quint8 *frame, const GimbalParam &params, const ExtParam &ext);
     // Counts a sent frame as unanswered; past MaxMissed the link is lost (status 0xFF once).
     Events frameSent();
     // Acts on a reply frame whose CRC matched, filling the records.
@@ -79,8 +86,9 @@ public:
                        GimbalTelemetry &telemetry);
 
 private:
-    void restartReading();
-    void forgetParameters();
+    void restartReading(Events &events);
+    // An upload still waiting for its acknowledgement ends unconfirmed.
+    void forgetParameters(Events &events);
 
     quint8 m_action = 0;
     quint8 m_request = 0;
@@ -92,6 +100,12 @@ private:
     quint8 m_deviceType = 0;
     quint8 m_lastGimbalState = 255;
     LinkStatistics m_statistics;
+    // The controller's block as last read or acknowledged, and the upload under way.
+    GimbalParam m_controllerParams = {};
+    bool m_uploadSent = false; // a WriteParams frame of it has left
+    bool m_uploadPending = false;
+    ParameterUpload m_upload;
+    ParameterUpload m_lastUpload;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "parametertable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
@@ -91,4 +92,30 @@ ParameterFile::Result ParameterFile::read(const QString &fileName, GimbalParam *
     }
     *param = loaded;
     return Result();
+}
+
+QString ParameterFile::describeReadFailure(const Result &result, const QString &fileName)
+{
+    const QString file = QDir::toNativeSeparators(fileName);
+    switch (result.status) {
+    case CannotRead:
+        return tr("The parameter file %1 cannot be read: %2").arg(file, result.reason);
+    case NotIniText:
+        return tr("The file %1 is not a parameter file.").arg(file);
+    case MissingKey:
+        return tr("The parameter file %1 lacks the key %2.").arg(file, result.key);
+    case BadValue:
+        return tr("In the parameter file %1 the key %2 holds \"%3\", which is not a whole number "
+                  "from %4 to %5.")
+            .arg(file, result.key, result.value)
+            .arg(result.minimum)
+            .arg(result.maximum);
+    case LimitsInverted:
+        return tr("In the parameter file %1 the minimum %2 lies above the maximum %3.")
+            .arg(file, result.key, result.otherKey);
+    case Ok:
+    case CannotWrite:
+        break;
+    }
+    return {};
 }

@@ -3,6 +3,7 @@
 
 #include "gimbalrecords.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // is taken from it, so a damaged file never reaches the controller.
 class ParameterFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ParameterFile)
+
 public:
     enum Status {
         Ok,
@@ -45,6 +48,10 @@ public:
 
     // Fills param only when every key is present and valid; otherwise param is left as it was.
     static Result read(const QString &fileName, GimbalParam *param);
+
+    // What went wrong reading fileName, in the words every importer shows; empty for Ok and
+    // CannotWrite.
+    static QString describeReadFailure(const Result &result, const QString &fileName);
 };
 
 #endif

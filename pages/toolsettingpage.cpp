@@ -141,40 +141,14 @@ bool ToolSettingPage::importParameters(const QString &fileName)
         return false;
     GimbalParam loaded = gimbalParam;
     const ParameterFile::Result result = ParameterFile::read(fileName, &loaded);
-    const QString file = QDir::toNativeSeparators(fileName);
-    QString problem;
-    switch (result.status) {
-    case ParameterFile::Ok: {
+    QString problem = ParameterFile::describeReadFailure(result, fileName);
+    if (result.status == ParameterFile::Ok) {
         const Commrt::WriteResult written = commrt->setParameters(loaded);
         if (written == Commrt::WriteResult::Accepted) {
             emit configurationLoaded();
             return true;
         }
         problem = Commrt::describe(written);
-        break;
-    }
-    case ParameterFile::CannotRead:
-        problem = tr("The parameter file %1 cannot be read: %2").arg(file, result.reason);
-        break;
-    case ParameterFile::NotIniText:
-        problem = tr("The file %1 is not a parameter file.").arg(file);
-        break;
-    case ParameterFile::MissingKey:
-        problem = tr("The parameter file %1 lacks the key %2.").arg(file, result.key);
-        break;
-    case ParameterFile::BadValue:
-        problem = tr("In the parameter file %1 the key %2 holds \"%3\", which is not a whole "
-                     "number from %4 to %5.")
-                      .arg(file, result.key, result.value)
-                      .arg(result.minimum)
-                      .arg(result.maximum);
-        break;
-    case ParameterFile::LimitsInverted:
-        problem = tr("In the parameter file %1 the minimum %2 lies above the maximum %3.")
-                      .arg(file, result.key, result.otherKey);
-        break;
-    case ParameterFile::CannotWrite: // a failure of saving only
-        break;
     }
     showNotice(problem + QLatin1Char('\n') + tr("No parameter was changed."));
     return false;

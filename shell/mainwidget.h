@@ -8,6 +8,8 @@
 
 class Commrt;
 class QMenu;
+class QThread;
+class Reconnector;
 class contentWidget;
 class statusWidget;
 class titleWidget;
@@ -29,6 +31,7 @@ public:
 
     quint8 languageCode() const { return m_language; }
     Commrt *link() const { return m_commrt; }
+    Reconnector *reconnector() const { return m_reconnector; }
     titleWidget *titleBarWidget() const { return m_titleBar; }
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
@@ -52,6 +55,7 @@ private slots:
     void onRunGimbal();
     void onStopGimbal();
     void showLinkStatus(quint16 code);
+    void onPortOpenFailed();
 
 private:
     void storeLanguage(ProgramFiles::Language code, const QString &notice);
@@ -61,6 +65,8 @@ private:
 
     QString m_picName;
     Commrt *m_commrt;
+    QThread *m_portThread;
+    Reconnector *m_reconnector;
     quint8 m_language;
     toolWidget *m_toolBar;
     statusWidget *m_statusBar;

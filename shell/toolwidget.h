@@ -1,6 +1,8 @@
 #ifndef TOOLWIDGET_H
 #define TOOLWIDGET_H
 
+#include "portlist.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -30,6 +32,8 @@ signals:
     void serialConnect();
     void serialDisconnect();
     void askCommrtThreadUpdateDevices();
+    // The user (or a new device) chose the port of this name.
+    void portChosen(const QString &portName);
     void writeFlash();
     void runGimbal();
     void stopGimbal();
@@ -37,6 +41,10 @@ signals:
 public slots:
     void connectPort();
     void updatePortCombo(const QStringList &names);
+    // Lists the ports with what is behind them, keeping the chosen one while it exists; a single
+    // new device while none is connected becomes the chosen one.
+    void showPorts(const QList<PortEntry> &ports);
+    void selectPort(const QString &portName);
     void refreshDevices();
     void onDisplayCloseCOMPort();
     // The port could not be opened: the bar offers Connect again, without closing anything.
@@ -44,9 +52,14 @@ public slots:
     // A firmware upgrade holds the port: nothing that would use it may be started meanwhile.
     void setUpgradeRunning(bool running);
 
+public:
+    // The plain name of the chosen port, as the link opens it.
+    QString currentPortName() const;
+
 private:
     void showDisconnected();
     void showConnectable();
+    bool m_listed = false;
 };
 
 #endif

@@ -21,6 +21,17 @@ QByteArray TelemetryRecorder::header()
     return line + '\n';
 }
 
+QByteArray TelemetryRecorder::row(qint64 elapsedMs, const GimbalTelemetry &telemetry)
+{
+    QByteArray line = QByteArray::number(elapsedMs);
+    for (int field = 0; field < Count; ++field) {
+        const Description &d = describe(Field(field));
+        if (d.column)
+            line += ',' + QByteArray::number(value(telemetry, Field(field)), 'f', d.decimals);
+    }
+    return line + '\n';
+}
+
 bool TelemetryRecorder::start(const QString &fileName)
 {
     stop();
@@ -55,13 +66,7 @@ void TelemetryRecorder::append(const GimbalTelemetry &telemetry)
 {
     if (!isRecording())
         return;
-    QByteArray line = QByteArray::number(m_clock.elapsed());
-    for (int field = 0; field < Count; ++field) {
-        const Description &d = describe(Field(field));
-        if (d.column)
-            line += ',' + QByteArray::number(value(telemetry, Field(field)), 'f', d.decimals);
-    }
-    line += '\n';
+    const QByteArray line = row(m_clock.elapsed(), telemetry);
     // Writing to a removed file succeeds and loses everything; say so at once instead.
     if (!QFile::exists(m_file.fileName()))
         m_error = tr("the file was removed or renamed");

@@ -31,6 +31,8 @@ public:
     qint64 elapsedMs() const { return isRecording() ? m_clock.elapsed() : m_lastElapsed; }
 
     static QByteArray header();
+    // One CSV row, newline included.
+    static QByteArray row(qint64 elapsedMs, const GimbalTelemetry &telemetry);
 
 signals:
     void failed(const QString &fileName, const QString &reason);

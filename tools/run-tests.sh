@@ -65,7 +65,7 @@ stage_package() {
     lintian --fail-on error --display-info "$deb"
     scratch=$(mktemp -d)
     dpkg-deb -x "$deb" "$scratch"
-    for program in usr/bin/kavrel-iv usr/lib/kavrel-iv/Suggestor; do
+    for program in usr/bin/kavrel-iv usr/bin/kavrel-cli usr/lib/kavrel-iv/Suggestor; do
         output=$(QT_QPA_PLATFORM=offscreen "$scratch/$program" --version)
         echo "$program --version: $output"
         [ "$output" = "$(basename "$program") $version" ] ||

@@ -12,9 +12,38 @@
         <translation>The controller&apos;s parameters have not been read yet: nothing was changed or sent.</translation>
     </message>
     <message>
-        <location filename="../link/commrt.cpp" line="272"/>
-        <source>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</source>
-        <translation>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</translation>
+        <source>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>Simulated controller</source>
+        <translation>Simulated controller</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>The parameter file %1 cannot be read: %2</source>
+        <translation>The parameter file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a parameter file.</source>
+        <translation>The file %1 is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 lacks the key %2.</source>
+        <translation>The parameter file %1 lacks the key %2.</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
+        <translation>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
+        <translation>In the parameter file %1 the minimum %2 is above the maximum %3.</translation>
     </message>
 </context>
 </TS>

@@ -281,11 +281,6 @@
         <translation>Connect to the controller and wait until its parameters have been read: until then there is nothing to save, and nothing can be loaded into it.</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
-        <translation>In the parameter file %1 the minimum %2 is above the maximum %3.</translation>
-    </message>
-    <message>
         <location filename="../pages/toolsettingpage.ui" line="+409"/>
         <source>Graphs</source>
         <translation>Graphs</translation>
@@ -380,7 +375,7 @@
         <translation>Calibrate Gimbal Angles</translation>
     </message>
     <message>
-        <location filename="../pages/toolsettingpage.cpp" line="-81"/>
+        <location filename="../pages/toolsettingpage.cpp" line="-28"/>
         <source>Save Config File</source>
         <translation>Save Config File</translation>
     </message>
@@ -401,27 +396,7 @@
         <translation>The parameters could not be saved to %1: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The parameter file %1 cannot be read: %2</source>
-        <translation>The parameter file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The file %1 is not a parameter file.</source>
-        <translation>The file %1 is not a parameter file.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The parameter file %1 lacks the key %2.</source>
-        <translation>The parameter file %1 lacks the key %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
-        <translation>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>No parameter was changed.</source>
         <translation>No parameter was changed.</translation>
     </message>

@@ -281,11 +281,6 @@
         <translation>请连接控制器并等待其参数读取完成：在此之前没有可保存的参数，也不能向其载入参数。</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
-        <translation>参数文件 %1 中的最小值 %2 大于最大值 %3。</translation>
-    </message>
-    <message>
         <location filename="../pages/toolsettingpage.ui" line="+409"/>
         <source>Graphs</source>
         <translation>曲线</translation>
@@ -380,7 +375,7 @@
         <translation>校准云台角度</translation>
     </message>
     <message>
-        <location filename="../pages/toolsettingpage.cpp" line="-81"/>
+        <location filename="../pages/toolsettingpage.cpp" line="-28"/>
         <source>Save Config File</source>
         <translation>保存配置文件</translation>
     </message>
@@ -401,27 +396,7 @@
         <translation>参数无法保存到 %1：%2</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>The parameter file %1 cannot be read: %2</source>
-        <translation>无法读取参数文件 %1：%2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The file %1 is not a parameter file.</source>
-        <translation>文件 %1 不是参数文件。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The parameter file %1 lacks the key %2.</source>
-        <translation>参数文件 %1 缺少键 %2。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
-        <translation>参数文件 %1 中键 %2 的值为“%3”，不是 %4 到 %5 之间的整数。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>No parameter was changed.</source>
         <translation>未更改任何参数。</translation>
     </message>

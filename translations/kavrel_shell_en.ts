@@ -4,7 +4,12 @@
 <context>
     <name>mainWidget</name>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="+215"/>
+        <location filename="../shell/mainwidget.cpp" line="+91"/>
+        <source>Reconnecting to %1...</source>
+        <translation>Reconnecting to %1...</translation>
+    </message>
+    <message>
+        <location line="+145"/>
         <location line="+10"/>
         <source>Help</source>
         <translation>Help</translation>
@@ -229,7 +234,7 @@ Stop the upgrade and close Kavrel IV?</translation>
 <context>
     <name>toolWidget</name>
     <message>
-        <location filename="../shell/toolwidget.cpp" line="+81"/>
+        <location filename="../shell/toolwidget.cpp" line="+83"/>
         <source>Run Gimbal</source>
         <translation>Run Gimbal</translation>
     </message>
@@ -245,12 +250,12 @@ Stop the upgrade and close Kavrel IV?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-68"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
@@ -265,7 +270,7 @@ Stop the upgrade and close Kavrel IV?</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Disconnect</source>
         <translation>Disconnect</translation>
     </message>

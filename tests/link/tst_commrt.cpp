@@ -39,6 +39,9 @@ public:
         connect(
             &link, &Commrt::telemetryChanged, this, [this] { ++telemetry; }, Qt::QueuedConnection);
         connect(
+            &link, &Commrt::parametersUploaded, this,
+            [this](const ParameterUpload &upload) { uploads << upload; }, Qt::QueuedConnection);
+        connect(
             &link, &Commrt::updatePortNames, this,
             [this](const StringList &names) { portLists << names; }, Qt::QueuedConnection);
         connect(
@@ -51,6 +54,7 @@ public:
     QList<int> states;
     int parameters = 0;
     int telemetry = 0;
+    QList<ParameterUpload> uploads;
     QList<QStringList> portLists;
     QStringList failures;
 };
@@ -247,6 +251,13 @@ void TestCommrt::uploadSequence()
     QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
     const int telemetrySoFar = recorder.telemetry;
     QTRY_VERIFY_WITH_TIMEOUT(recorder.telemetry > telemetrySoFar + 2, timeoutMs);
+    // The upload is reported once, with what the controller had before.
+    QCOMPARE(recorder.uploads.size(), 1);
+    QVERIFY(recorder.uploads[0].confirmed);
+    QCOMPARE(recorder.uploads[0].source, ParameterSource::Edit);
+    QCOMPARE(recorder.uploads[0].before.pitch_max_rate, quint8(30));
+    QCOMPARE(recorder.uploads[0].after.pitch_max_rate, quint8(77));
+    QCOMPARE(recorder.uploads[0].after.index[2], quint8(9));
 
     const QList<Traced> requests = traced(sim);
     QList<Traced> uploads;

@@ -99,6 +99,7 @@ private slots:
     void linkLossAfter52UnansweredFrames();
     void uploadHoldsAgainstLateReplies();
     void noUploadBeforeBothBlocksAreRead();
+    void uploadsEndConfirmedOrCutOff();
     void actionResults_data();
     void actionResults();
     void disconnectAlwaysReports();
@@ -448,7 +449,7 @@ void TestLinkCodec::uploadHoldsAgainstLateReplies()
     }
 
     QCOMPARE(link.receive(reply(WriteParams)),
-             (EventList{{Kind::Status, StatusParametersUploaded}}));
+             (EventList{{Kind::Status, StatusParametersUploaded}, {Kind::ParametersUploaded, 0}}));
     QCOMPARE(link.build(), EventList{});
     QCOMPARE(link.frame[12], quint8(WriteExtParams));
     QCOMPARE(link.frame[13], quint8(0x5A));
@@ -488,6 +489,53 @@ void TestLinkCodec::noUploadBeforeBothBlocksAreRead()
 
     link.session.disconnected();
     QVERIFY(!link.session.requestParameterWrite());
+}
+
+void TestLinkCodec::uploadsEndConfirmedOrCutOff()
+{
+    const auto uploaded = [](const EventList &events) {
+        return events.count({Kind::ParametersUploaded, 0});
+    };
+    Link link;
+    link.session.connectStarted();
+    link.receive(reply(ReadParams, 0, 2, {{19, 30}}));
+    link.receive(reply(ReadExtParams));
+
+    link.params.pitch_max_rate = 77;
+    QVERIFY(link.session.requestParameterWrite(ParameterSource::Import));
+    link.build();
+    link.sent();
+    link.build(); // the controller has not answered yet: the frame goes again
+    link.sent();
+    QCOMPARE(uploaded(link.receive(reply(WriteParams))), 1);
+    ParameterUpload upload = link.session.lastUpload();
+    QVERIFY(upload.confirmed);
+    QCOMPARE(upload.source, ParameterSource::Import);
+    QCOMPARE(upload.before.pitch_max_rate, quint8(30));
+    QCOMPARE(upload.after.pitch_max_rate, quint8(77));
+    // The repeated frame's acknowledgement ends nothing more.
+    QCOMPARE(uploaded(link.receive(reply(WriteParams))), 0);
+    link.receive(reply(WriteExtParams));
+
+    // An upload cut off by a link loss ends unconfirmed, from what the controller has.
+    link.params.pitch_max_rate = 90;
+    QVERIFY(link.session.requestParameterWrite(ParameterSource::Undo));
+    link.build();
+    int ended = 0;
+    for (int i = 0; i < 60; ++i)
+        ended += uploaded(link.sent());
+    QCOMPARE(ended, 1);
+    upload = link.session.lastUpload();
+    QVERIFY(!upload.confirmed);
+    QCOMPARE(upload.source, ParameterSource::Undo);
+    QCOMPARE(upload.before.pitch_max_rate, quint8(77));
+    QCOMPARE(upload.after.pitch_max_rate, quint8(90));
+
+    // One asked for but never sent leaves no trace.
+    link.receive(reply(ReadParams, 0, 2, {{19, 77}}));
+    link.receive(reply(ReadExtParams));
+    QVERIFY(link.session.requestParameterWrite());
+    QCOMPARE(uploaded(listOf(link.session.disconnected())), 0);
 }
 
 void TestLinkCodec::actionResults_data()

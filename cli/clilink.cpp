@@ -1,0 +1,135 @@
+#include "clilink.h"
+
+#include "commrt.h"
+#include "linkcodes.h"
+
+namespace {
+
+// Gimbal states the controller reports once Run or Stop has taken effect.
+constexpr quint8 stateStopped = 0;
+constexpr quint8 stateRunning = 2;
+
+} // namespace
+
+CliLink::CliLink(int answerTimeoutMs, QObject *parent)
+    : QObject(parent), m_link(new Commrt), m_answerTimeoutMs(answerTimeoutMs)
+{
+    m_link->start();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { finish(m_timeoutOutcome); });
+    connect(m_link, &Commrt::parametersChanged, this, [this] {
+        if (m_expectation.parameters && m_expectation.parameters())
+            finish(Outcome::Done);
+    });
+    connect(m_link, &Commrt::telemetryChanged, this, [this] {
+        if (m_expectation.telemetry && m_expectation.telemetry())
+            finish(Outcome::Done);
+    });
+    connect(m_link, &Commrt::statusChangedText, this, [this](quint16 code) {
+        if (code == StatusDisconnected)
+            finish(Outcome::NoAnswer);
+        else if (code != StatusConnected && (code & ActionFailed) &&
+                 code < StatusParametersUploading)
+            finish(Outcome::Refused);
+        else if (m_expectation.status && m_expectation.status(code))
+            finish(Outcome::Done);
+    });
+    connect(m_link, &Commrt::portOpenFailed, this, [this](const QString &, const QString &reason) {
+        m_failure = reason;
+        finish(Outcome::PortFailed);
+    });
+}
+
+CliLink::~CliLink()
+{
+    m_link->stop();
+    m_link->wait();
+    delete m_link;
+}
+
+CliLink::Outcome CliLink::open(const QString &portName)
+{
+    m_link->setPortName(portName);
+    Expectation expectation;
+    expectation.parameters = [] { return true; };
+    // connectCom() reports a failure to open synchronously: the wait must already be set up.
+    QTimer::singleShot(0, m_link, &Commrt::connectCom);
+    return wait(m_answerTimeoutMs, expectation);
+}
+
+CliLink::Outcome CliLink::writeAndReadBack(const GimbalParam &params)
+{
+    if (m_link->setParameters(params) != Commrt::WriteResult::Accepted)
+        return Outcome::NoAnswer;
+    Expectation uploaded;
+    uploaded.status = [](quint16 code) { return code == StatusParametersUploaded; };
+    const Outcome outcome = wait(m_answerTimeoutMs, uploaded);
+    if (outcome != Outcome::Done)
+        return outcome;
+    // A new connection reads both blocks again: what the controller holds now.
+    return open(m_link->portName());
+}
+
+CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
+{
+    Expectation expectation;
+    if (code == Run || code == Stop) {
+        // Their results show only as the gimbal's state.
+        const quint8 wanted = code == Run ? stateRunning : stateStopped;
+        expectation.telemetry = [wanted] { return gimbalTelemetry.gimbalState == wanted; };
+    } else {
+        expectation.status = [code](quint16 status) { return status == code; };
+    }
+    m_link->setAction(code);
+    return wait(resultTimeoutMs, expectation);
+}
+
+CliLink::Outcome CliLink::watchTelemetry(int timeoutMs, const std::function<void()> &onTelemetry)
+{
+    Expectation expectation;
+    expectation.telemetry = [onTelemetry] {
+        onTelemetry();
+        return false;
+    };
+    // Here the time-out is the end that was asked for.
+    return wait(timeoutMs, expectation, Outcome::Done);
+}
+
+void CliLink::close()
+{
+    m_link->closeLink();
+}
+
+void CliLink::interrupt()
+{
+    m_interrupted = true;
+    finish(Outcome::Interrupted);
+}
+
+CliLink::Outcome CliLink::wait(int timeoutMs, const Expectation &expectation,
+                               Outcome timeoutOutcome)
+{
+    if (m_interrupted)
+        return Outcome::Interrupted;
+    QEventLoop loop;
+    m_loop = &loop;
+    m_expectation = expectation;
+    m_outcome = Outcome::NoAnswer;
+    m_timeoutOutcome = timeoutOutcome;
+    if (timeoutMs >= 0)
+        m_timer.start(timeoutMs);
+    loop.exec();
+    m_timer.stop();
+    m_expectation = {};
+    m_loop = nullptr;
+    return m_outcome;
+}
+
+void CliLink::finish(Outcome outcome)
+{
+    if (!m_loop)
+        return;
+    m_outcome = outcome;
+    m_loop->quit();
+    m_loop = nullptr;
+}

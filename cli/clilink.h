@@ -1,0 +1,73 @@
+#ifndef CLILINK_H
+#define CLILINK_H
+
+#include "gimbalrecords.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class Commrt;
+
+// The link as a command sees it: one step at a time, each waited for on a local event loop
+// until the controller's answer, a time-out or Ctrl+C ends it. It drives the program's Commrt as
+// the windows do, so the wire protocol has one implementation.
+class CliLink : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Done,
+        PortFailed,  // failureReason() says why
+        NoAnswer,    // no answer within the time-out, or the link was lost
+        Refused,     // the controller answered an action with its failure code
+        Interrupted, // interrupt() ended the wait
+    };
+
+    explicit CliLink(int answerTimeoutMs, QObject *parent = nullptr);
+    ~CliLink() override;
+
+    // Opens the port and reads both parameter blocks into gimbalParam and extParam.
+    Outcome open(const QString &portName);
+    // Uploads params and reads them back into gimbalParam.
+    Outcome writeAndReadBack(const GimbalParam &params);
+    // Sends an action and waits for its result; `resultTimeoutMs` allows for long calibrations.
+    Outcome action(quint8 code, int resultTimeoutMs);
+    // Waits until timeoutMs (forever when negative) has passed, calling onTelemetry for each
+    // telemetry record; ends early on a lost link or interrupt().
+    Outcome watchTelemetry(int timeoutMs, const std::function<void()> &onTelemetry);
+    // Closes the port so that another user (the bootloader) may open it.
+    void close();
+
+    QString failureReason() const { return m_failure; }
+
+public slots:
+    void interrupt();
+
+private:
+    // What ends the current wait, given each event of the link.
+    struct Expectation
+    {
+        std::function<bool()> parameters;
+        std::function<bool(quint16 status)> status;
+        std::function<bool()> telemetry;
+    };
+    Outcome wait(int timeoutMs, const Expectation &expectation,
+                 Outcome timeoutOutcome = Outcome::NoAnswer);
+    void finish(Outcome outcome);
+
+    Commrt *m_link = nullptr;
+    int m_answerTimeoutMs;
+    QEventLoop *m_loop = nullptr;
+    QTimer m_timer;
+    Expectation m_expectation;
+    Outcome m_outcome = Outcome::NoAnswer;
+    Outcome m_timeoutOutcome = Outcome::NoAnswer;
+    bool m_interrupted = false;
+    QString m_failure;
+};
+
+#endif

@@ -1,0 +1,529 @@
+#include "clisession.h"
+
+#include "bootflasherlib.h"
+#include "cliflash.h"
+#include "clilink.h"
+#include "kavrelversion.h"
+#include "linkcodes.h"
+#include "parameterfile.h"
+#include "parametertable.h"
+#include "portlist.h"
+#include "telemetryrecorder.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+const QString portOption = QStringLiteral("port");
+const QString timeoutOption = QStringLiteral("timeout");
+const QString formatOption = QStringLiteral("format");
+const QString outputOption = QStringLiteral("output");
+const QString dryRunOption = QStringLiteral("dry-run");
+const QString secondsOption = QStringLiteral("seconds");
+const QString noBackupOption = QStringLiteral("no-backup");
+
+// Long enough for the slowest calibration.
+constexpr int actionResultTimeoutMs = 60000;
+// The bootloader answers every step within a second; this long without one means it is gone.
+constexpr int flashStallTimeoutMs = 15000;
+
+struct ActionName
+{
+    const char *name;
+    GimbalAction code;
+};
+
+constexpr ActionName actionNames[] = {
+    {"run", Run},
+    {"stop", Stop},
+    {"save", SaveFlash},
+    {"calibrate-angles", CalibAngles},
+    {"calibrate-sensors", CalibSensors},
+};
+
+QStringList actionNameList()
+{
+    QStringList names;
+    for (const ActionName &action : actionNames)
+        names << QLatin1String(action.name);
+    return names;
+}
+
+// A field by its name or its file key.
+const ParameterField *findField(const QString &name)
+{
+    const QString prefix = QStringLiteral("Kavrel_");
+    return ParameterTable::find(name.startsWith(prefix) ? name.mid(prefix.size()) : name);
+}
+
+} // namespace
+
+CliSession::CliSession(QTextStream &output, QTextStream &messages, QObject *parent)
+    : QObject(parent), m_output(output), m_messages(messages)
+{
+}
+
+CliSession::~CliSession() = default;
+
+void CliSession::setTerminal(bool outputIsTerminal, bool messagesAreTerminal)
+{
+    m_outputIsTerminal = outputIsTerminal;
+    m_messagesAreTerminal = messagesAreTerminal;
+}
+
+const QList<CliSession::Command> &CliSession::commands()
+{
+    // Built on first use, after main() has installed the translation.
+    static const QList<Command> list = [] {
+        const QCommandLineOption dryRun(dryRunOption,
+                                        tr("Check and show the differences; write nothing."));
+        return QList<Command>{
+            {"ports",
+             QString(),
+             tr("List the serial ports and what is behind them."),
+             false,
+             {},
+             &CliSession::ports},
+            {"read",
+             QString(),
+             tr("Read the controller's parameters and print or save them."),
+             true,
+             {{formatOption, tr("conf (the parameter file) or json."), tr("format"),
+               QStringLiteral("conf")},
+              {outputOption, tr("Write to this file instead of standard output."), tr("file")}},
+             &CliSession::read},
+            {"write",
+             QStringLiteral("FILE"),
+             tr("Write a parameter file to the controller, then read back and verify."),
+             true,
+             {dryRun},
+             &CliSession::write},
+            {"set",
+             QStringLiteral("KEY=VALUE..."),
+             tr("Write single fields (name or file key), then read back and verify."),
+             true,
+             {dryRun},
+             &CliSession::set},
+            {"action",
+             actionNameList().join(QLatin1Char('|')),
+             tr("Send an action and wait for its result."),
+             true,
+             {},
+             &CliSession::action},
+            {"flash",
+             QStringLiteral("FIRMWARE.syaf2"),
+             tr("Back the parameters up beside the firmware, then write the firmware."),
+             true,
+             {{noBackupOption, tr("Do not read and back up the parameters first.")}},
+             &CliSession::flash},
+            {"monitor",
+             QString(),
+             tr("Print telemetry as CSV, the columns of the recording."),
+             true,
+             {{secondsOption, tr("Stop after this many seconds (default: Ctrl+C)."),
+               tr("seconds")}},
+             &CliSession::monitor},
+        };
+    }();
+    return list;
+}
+
+QString CliSession::overviewHelp() const
+{
+    QString text = tr("Usage: kavrel-cli <command> [options]\n"
+                      "Reads, writes, flashes and watches a Kavrel IV controller from the command "
+                      "line. Data goes to standard output, messages to standard error.\n\n"
+                      "Commands:\n");
+    for (const Command &command : commands())
+        text +=
+            QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -10).arg(command.summary);
+    text += tr("\nkavrel-cli <command> --help describes a command's options.\n\n");
+    return text + ExitStatus::helpText();
+}
+
+int CliSession::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Show the version."));
+    parser.addOptions({help, version});
+    parser.addPositionalArgument(QStringLiteral("command"), tr("The command to run."));
+    if (!parser.parse(arguments))
+        return fail(ExitStatus::BadUsage, parser.errorText());
+    if (parser.isSet(version)) {
+        m_output << "kavrel-cli " << KAVREL_VERSION_TEXT << Qt::endl;
+        return ExitStatus::Success;
+    }
+    const QStringList rest = parser.positionalArguments();
+    if (parser.isSet(help) || rest.isEmpty()) {
+        m_output << overviewHelp() << Qt::flush;
+        return rest.isEmpty() && !parser.isSet(help) ? ExitStatus::BadUsage : ExitStatus::Success;
+    }
+    for (const Command &command : commands()) {
+        if (rest.first() == QLatin1String(command.name))
+            return runCommand(command,
+                              QStringList{arguments.first() + QLatin1Char(' ') + rest.first()} +
+                                  rest.mid(1));
+    }
+    return fail(ExitStatus::BadUsage,
+                tr("Unknown command \"%1\"; kavrel-cli --help lists them.").arg(rest.first()));
+}
+
+int CliSession::runCommand(const Command &command, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.summary + QLatin1String("\n\n") +
+                                     ExitStatus::helpText());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this command's help."));
+    parser.addOption(help);
+    if (command.usesPort) {
+        parser.addOption(
+            {portOption, tr("The serial port: ttyUSB0, COM3, /dev/pts/4."), tr("port")});
+        parser.addOption({timeoutOption,
+                          tr("Milliseconds to wait for the controller's answer (3000)."), tr("ms"),
+                          QString::number(m_answerTimeoutMs)});
+    }
+    parser.addOptions(command.options);
+    const QString name = QLatin1String(command.name);
+    if (!command.synopsis.isEmpty())
+        parser.addPositionalArgument(command.synopsis, QString());
+
+    if (!parser.parse(arguments))
+        return fail(ExitStatus::BadUsage, parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt names the program by its path alone; the command belongs to it.
+        QString text = parser.helpText();
+        const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+        if (options >= 0 && options < text.indexOf(QLatin1Char('\n')))
+            text.replace(0, options, tr("Usage: kavrel-cli %1").arg(name));
+        m_output << text << Qt::flush;
+        return ExitStatus::Success;
+    }
+    if (command.synopsis.isEmpty() && !parser.positionalArguments().isEmpty())
+        return fail(ExitStatus::BadUsage,
+                    tr("Unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
+    if (command.usesPort) {
+        m_portName = parser.value(portOption);
+        if (m_portName.isEmpty())
+            return fail(ExitStatus::BadUsage, tr("%1 needs --port.").arg(name));
+        bool ok = false;
+        m_answerTimeoutMs = parser.value(timeoutOption).toInt(&ok);
+        if (!ok || m_answerTimeoutMs <= 0)
+            return fail(ExitStatus::BadUsage,
+                        tr("--timeout takes a positive number of milliseconds."));
+    }
+    const int status = command.body(*this, parser);
+    m_link = nullptr;
+    return status;
+}
+
+void CliSession::interrupt()
+{
+    m_interrupted = true;
+    if (m_flash) {
+        note(tr("Stopping the firmware upgrade..."));
+        m_flash->stop();
+    }
+    if (m_link)
+        m_link->interrupt();
+}
+
+int CliSession::ports(QCommandLineParser &)
+{
+    for (const PortEntry &entry : PortList::available())
+        m_output << entry.label() << Qt::endl;
+    return ExitStatus::Success;
+}
+
+int CliSession::openLink(CliLink &link, const QString &portName)
+{
+    m_link = &link;
+    const CliLink::Outcome outcome = link.open(portName);
+    return outcome == CliLink::Outcome::Done ? ExitStatus::Success : linkFailure(link, outcome);
+}
+
+int CliSession::linkFailure(const CliLink &link, CliLink::Outcome outcome)
+{
+    switch (outcome) {
+    case CliLink::Outcome::Done:
+        return ExitStatus::Success;
+    case CliLink::Outcome::PortFailed:
+        return fail(ExitStatus::PortUnavailable,
+                    tr("The port %1 cannot be opened: %2. Is it the right port, and is no other "
+                       "program (Kavrel IV, a terminal) using it?")
+                        .arg(m_portName, link.failureReason()));
+    case CliLink::Outcome::NoAnswer:
+        return fail(ExitStatus::NoAnswer,
+                    tr("No answer from the controller on %1. Is it powered and connected?")
+                        .arg(m_portName));
+    case CliLink::Outcome::Refused:
+        return fail(ExitStatus::Failed, tr("The controller refused the action."));
+    case CliLink::Outcome::Interrupted:
+        return fail(ExitStatus::Interrupted, tr("Interrupted."));
+    }
+    return ExitStatus::Failed;
+}
+
+int CliSession::read(QCommandLineParser &parser)
+{
+    const QString format = parser.value(formatOption);
+    if (format != QLatin1String("conf") && format != QLatin1String("json"))
+        return fail(ExitStatus::BadUsage, tr("--format takes conf or json."));
+    CliLink link(m_answerTimeoutMs);
+    if (const int status = openLink(link, m_portName))
+        return status;
+    const QString target = parser.value(outputOption);
+
+    QByteArray text;
+    if (format == QLatin1String("json")) {
+        QJsonObject object;
+        for (const ParameterField &field : ParameterTable::fields())
+            object.insert(field.key(), field.value(gimbalParam));
+        text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    } else {
+        // Through the parameter file writer, so that it is exactly what Export writes.
+        QTemporaryDir folder;
+        const QString file =
+            target.isEmpty() ? folder.filePath(QStringLiteral("read.conf")) : target;
+        const ParameterFile::Result result = ParameterFile::write(file, gimbalParam);
+        if (result.status != ParameterFile::Ok)
+            return fail(ExitStatus::Failed,
+                        tr("%1 could not be written: %2")
+                            .arg(QDir::toNativeSeparators(file), result.reason));
+        if (!target.isEmpty())
+            return ExitStatus::Success;
+        QFile written(file);
+        if (written.open(QIODevice::ReadOnly))
+            text = written.readAll();
+    }
+    if (target.isEmpty()) {
+        m_output << QString::fromUtf8(text) << Qt::flush;
+        return ExitStatus::Success;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return fail(ExitStatus::Failed,
+                    tr("%1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(target), file.errorString()));
+    return ExitStatus::Success;
+}
+
+int CliSession::applyParameters(CliLink &link, const GimbalParam &target, bool dryRun)
+{
+    if (const auto *pair = ParameterTable::invertedLimits(target))
+        return fail(ExitStatus::InvalidFile, tr("The minimum %1 would lie above the maximum %2.")
+                                                 .arg(pair->minimum.key(), pair->maximum.key()));
+    for (const ParameterField &field : ParameterTable::fields()) {
+        const int now = field.value(gimbalParam);
+        const int wanted = field.value(target);
+        if (now != wanted)
+            m_output << QStringLiteral("%1: %2 -> %3").arg(field.key()).arg(now).arg(wanted)
+                     << Qt::endl;
+    }
+    if (dryRun)
+        return ExitStatus::Success;
+    const CliLink::Outcome outcome = link.writeAndReadBack(target);
+    if (outcome != CliLink::Outcome::Done)
+        return linkFailure(link, outcome);
+    QStringList differing;
+    for (const ParameterField &field : ParameterTable::fields()) {
+        if (field.value(gimbalParam) != field.value(target))
+            differing << tr("%1 reads back %2, not %3")
+                             .arg(field.key())
+                             .arg(field.value(gimbalParam))
+                             .arg(field.value(target));
+    }
+    if (!differing.isEmpty())
+        return fail(ExitStatus::VerifyMismatch,
+                    tr("Verification failed: %1.").arg(differing.join(QStringLiteral("; "))));
+    note(tr("Written and verified."));
+    return ExitStatus::Success;
+}
+
+int CliSession::write(QCommandLineParser &parser)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return fail(ExitStatus::BadUsage, tr("write takes one parameter file."));
+    // Checked whole before the port is opened: a bad file never reaches the controller.
+    GimbalParam target = {};
+    const ParameterFile::Result result = ParameterFile::read(files.first(), &target);
+    if (result.status != ParameterFile::Ok)
+        return fail(ExitStatus::InvalidFile,
+                    ParameterFile::describeReadFailure(result, files.first()) + QLatin1Char('\n') +
+                        tr("No parameter was changed."));
+    CliLink link(m_answerTimeoutMs);
+    if (const int status = openLink(link, m_portName))
+        return status;
+    return applyParameters(link, target, parser.isSet(dryRunOption));
+}
+
+int CliSession::set(QCommandLineParser &parser)
+{
+    const QStringList assignments = parser.positionalArguments();
+    if (assignments.isEmpty())
+        return fail(ExitStatus::BadUsage, tr("set takes one or more KEY=VALUE."));
+    QList<QPair<const ParameterField *, int>> changes;
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        const ParameterField *field = equals > 0 ? findField(assignment.left(equals)) : nullptr;
+        if (!field)
+            return fail(
+                ExitStatus::BadUsage,
+                tr("\"%1\" names no parameter; kavrel-cli read lists the keys.").arg(assignment));
+        bool ok = false;
+        const QString text = assignment.mid(equals + 1).trimmed();
+        const int value = text.toInt(&ok);
+        if (!ok || !field->allows(value))
+            return fail(ExitStatus::InvalidFile,
+                        tr("%1 takes a whole number from %2 to %3, not \"%4\".\n"
+                           "No parameter was changed.")
+                            .arg(field->key())
+                            .arg(field->minimum)
+                            .arg(field->maximum)
+                            .arg(text));
+        changes.append({field, value});
+    }
+    CliLink link(m_answerTimeoutMs);
+    if (const int status = openLink(link, m_portName))
+        return status;
+    GimbalParam target = gimbalParam;
+    for (const auto &change : changes)
+        change.first->store(target, change.second);
+    return applyParameters(link, target, parser.isSet(dryRunOption));
+}
+
+int CliSession::action(QCommandLineParser &parser)
+{
+    const QStringList names = parser.positionalArguments();
+    const ActionName *chosen = nullptr;
+    for (const ActionName &action : actionNames) {
+        if (names.size() == 1 && names.first() == QLatin1String(action.name))
+            chosen = &action;
+    }
+    if (!chosen)
+        return fail(ExitStatus::BadUsage,
+                    tr("action takes one of %1.").arg(actionNameList().join(QStringLiteral(", "))));
+    CliLink link(m_answerTimeoutMs);
+    if (const int status = openLink(link, m_portName))
+        return status;
+    const CliLink::Outcome outcome = link.action(chosen->code, actionResultTimeoutMs);
+    if (outcome != CliLink::Outcome::Done)
+        return linkFailure(link, outcome);
+    note(tr("Done."));
+    return ExitStatus::Success;
+}
+
+int CliSession::flash(QCommandLineParser &parser)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return fail(ExitStatus::BadUsage, tr("flash takes one firmware file."));
+    const QFileInfo firmware(files.first());
+    if (!firmware.isFile() || !firmware.isReadable())
+        return fail(ExitStatus::InvalidFile, tr("The firmware file %1 cannot be read.")
+                                                 .arg(QDir::toNativeSeparators(files.first())));
+    if (!parser.isSet(noBackupOption)) {
+        CliLink link(m_answerTimeoutMs);
+        const int status = openLink(link, m_portName);
+        m_link = nullptr;
+        if (status == ExitStatus::Success) {
+            const QString backup = firmware.absoluteDir().filePath(
+                QStringLiteral("%1-parameters-%2.conf")
+                    .arg(firmware.completeBaseName(),
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+            const ParameterFile::Result result = ParameterFile::write(backup, gimbalParam);
+            if (result.status != ParameterFile::Ok)
+                return fail(
+                    ExitStatus::Failed,
+                    tr("The parameters could not be backed up to %1: %2. Nothing was flashed.")
+                        .arg(QDir::toNativeSeparators(backup), result.reason));
+            note(tr("Parameters backed up to %1").arg(QDir::toNativeSeparators(backup)));
+        } else if (status == ExitStatus::NoAnswer) {
+            // A controller already waiting in its bootloader does not answer on the link.
+            note(tr("Flashing without a parameter backup."));
+        } else {
+            return status;
+        }
+        link.close();
+    }
+    if (m_interrupted)
+        return fail(ExitStatus::Interrupted, tr("Interrupted; nothing was flashed."));
+
+    CliFlash flasher(m_messages, m_messagesAreTerminal, flashStallTimeoutMs);
+    m_flash = &flasher;
+    const CliFlash::Result result = flasher.run(m_portName, firmware.filePath());
+    m_flash = nullptr;
+    if (result.succeeded) {
+        note(tr("Firmware written; the controller is starting it."));
+        return ExitStatus::Success;
+    }
+    const QString state = result.imageErased
+                              ? tr("The controller's application was erased: it stays in its "
+                                   "bootloader until a firmware is written. Run flash again.")
+                              : tr("The controller's firmware was not changed; it may wait in its "
+                                   "bootloader until it is powered off and on.");
+    if (result.stalled)
+        return fail(ExitStatus::NoAnswer, tr("The bootloader stopped answering. %1").arg(state));
+    if (result.stopped)
+        return fail(ExitStatus::Interrupted, tr("Firmware upgrade stopped. %1").arg(state));
+    if (result.failureCode == UpgradePortOpenFailed)
+        return fail(ExitStatus::PortUnavailable,
+                    tr("The port %1 cannot be opened for the upgrade.").arg(m_portName));
+    return fail(ExitStatus::FirmwareError, CliFlash::describe(result) + QLatin1Char('\n') + state);
+}
+
+int CliSession::monitor(QCommandLineParser &parser)
+{
+    int timeoutMs = -1;
+    if (parser.isSet(secondsOption)) {
+        bool ok = false;
+        const double seconds = parser.value(secondsOption).toDouble(&ok);
+        if (!ok || seconds <= 0)
+            return fail(ExitStatus::BadUsage, tr("--seconds takes a positive number."));
+        timeoutMs = int(seconds * 1000);
+    }
+    CliLink link(m_answerTimeoutMs);
+    if (const int status = openLink(link, m_portName))
+        return status;
+    m_output << QString::fromLatin1(TelemetryRecorder::header()) << Qt::flush;
+    QElapsedTimer clock;
+    clock.start();
+    const CliLink::Outcome outcome = link.watchTelemetry(timeoutMs, [this, &clock] {
+        m_output << QString::fromLatin1(TelemetryRecorder::row(clock.elapsed(), gimbalTelemetry))
+                 << Qt::flush;
+    });
+    m_link = nullptr;
+    // Ctrl+C is how an open-ended monitor ends.
+    if (outcome == CliLink::Outcome::Done || outcome == CliLink::Outcome::Interrupted)
+        return ExitStatus::Success;
+    return linkFailure(link, outcome);
+}
+
+int CliSession::fail(int status, const QString &message)
+{
+    const QString prefix = QStringLiteral("kavrel-cli: ");
+    if (m_messagesAreTerminal)
+        m_messages << "\x1b[31m" << prefix << message << "\x1b[0m" << Qt::endl;
+    else
+        m_messages << prefix << message << Qt::endl;
+    return status;
+}
+
+void CliSession::note(const QString &message)
+{
+    m_messages << message << Qt::endl;
+}

@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CliFlash</name>
+    <message>
+        <source>unexpected end</source>
+        <translation>unexpected end</translation>
+    </message>
+    <message>
+        <source>firmware upgrade failed with BootFlasher code %1 (%2)</source>
+        <translation>firmware upgrade failed with BootFlasher code %1 (%2)</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progress %1%</translation>
+    </message>
+</context>
+<context>
+    <name>CliSession</name>
+    <message>
+        <source>List the serial ports and what is behind them.</source>
+        <translation>List the serial ports and what is behind them.</translation>
+    </message>
+    <message>
+        <source>Read the controller&apos;s parameters and print or save them.</source>
+        <translation>Read the controller&apos;s parameters and print or save them.</translation>
+    </message>
+    <message>
+        <source>Write a parameter file to the controller, then read back and verify.</source>
+        <translation>Write a parameter file to the controller, then read back and verify.</translation>
+    </message>
+    <message>
+        <source>Write single fields (name or file key), then read back and verify.</source>
+        <translation>Write single fields (name or file key), then read back and verify.</translation>
+    </message>
+    <message>
+        <source>Send an action and wait for its result.</source>
+        <translation>Send an action and wait for its result.</translation>
+    </message>
+    <message>
+        <source>Back the parameters up beside the firmware, then write the firmware.</source>
+        <translation>Back the parameters up beside the firmware, then write the firmware.</translation>
+    </message>
+    <message>
+        <source>Print telemetry as CSV, the columns of the recording.</source>
+        <translation>Print telemetry as CSV, the columns of the recording.</translation>
+    </message>
+    <message>
+        <source>Usage: kavrel-cli &lt;command&gt; [options]
+Reads, writes, flashes and watches a Kavrel IV controller from the command line. Data goes to standard output, messages to standard error.
+
+Commands:
+</source>
+        <translation>Usage: kavrel-cli &lt;command&gt; [options]
+Reads, writes, flashes and watches a Kavrel IV controller from the command line. Data goes to standard output, messages to standard error.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+kavrel-cli &lt;command&gt; --help describes a command&apos;s options.
+
+</source>
+        <translation>
+kavrel-cli &lt;command&gt; --help describes a command&apos;s options.
+
+</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>The command to run.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;; kavrel-cli --help lists them.</source>
+        <translation>Unknown command &quot;%1&quot;; kavrel-cli --help lists them.</translation>
+    </message>
+    <message>
+        <source>Usage: kavrel-cli %1</source>
+        <translation>Usage: kavrel-cli %1</translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s help.</source>
+        <translation>Show this command&apos;s help.</translation>
+    </message>
+    <message>
+        <source>The serial port: ttyUSB0, COM3, /dev/pts/4.</source>
+        <translation>The serial port: ttyUSB0, COM3, /dev/pts/4.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Milliseconds to wait for the controller&apos;s answer (3000).</source>
+        <translation>Milliseconds to wait for the controller&apos;s answer (3000).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>conf (the parameter file) or json.</source>
+        <translation>conf (the parameter file) or json.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>Write to this file instead of standard output.</source>
+        <translation>Write to this file instead of standard output.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Check and show the differences; write nothing.</source>
+        <translation>Check and show the differences; write nothing.</translation>
+    </message>
+    <message>
+        <source>Do not read and back up the parameters first.</source>
+        <translation>Do not read and back up the parameters first.</translation>
+    </message>
+    <message>
+        <source>Stop after this many seconds (default: Ctrl+C).</source>
+        <translation>Stop after this many seconds (default: Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 needs --port.</source>
+        <translation>%1 needs --port.</translation>
+    </message>
+    <message>
+        <source>--timeout takes a positive number of milliseconds.</source>
+        <translation>--timeout takes a positive number of milliseconds.</translation>
+    </message>
+    <message>
+        <source>Stopping the firmware upgrade...</source>
+        <translation>Stopping the firmware upgrade...</translation>
+    </message>
+    <message>
+        <source>The port %1 cannot be opened: %2. Is it the right port, and is no other program (Kavrel IV, a terminal) using it?</source>
+        <translation>The port %1 cannot be opened: %2. Is it the right port, and is no other program (Kavrel IV, a terminal) using it?</translation>
+    </message>
+    <message>
+        <source>No answer from the controller on %1. Is it powered and connected?</source>
+        <translation>No answer from the controller on %1. Is it powered and connected?</translation>
+    </message>
+    <message>
+        <source>The controller refused the action.</source>
+        <translation>The controller refused the action.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrupted.</translation>
+    </message>
+    <message>
+        <source>--format takes conf or json.</source>
+        <translation>--format takes conf or json.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The minimum %1 would lie above the maximum %2.</source>
+        <translation>The minimum %1 would lie above the maximum %2.</translation>
+    </message>
+    <message>
+        <source>%1 reads back %2, not %3</source>
+        <translation>%1 reads back %2, not %3</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1.</source>
+        <translation>Verification failed: %1.</translation>
+    </message>
+    <message>
+        <source>Written and verified.</source>
+        <translation>Written and verified.</translation>
+    </message>
+    <message>
+        <source>write takes one parameter file.</source>
+        <translation>write takes one parameter file.</translation>
+    </message>
+    <message>
+        <source>No parameter was changed.</source>
+        <translation>No parameter was changed.</translation>
+    </message>
+    <message>
+        <source>set takes one or more KEY=VALUE.</source>
+        <translation>set takes one or more KEY=VALUE.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no parameter; kavrel-cli read lists the keys.</source>
+        <translation>&quot;%1&quot; names no parameter; kavrel-cli read lists the keys.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.
+No parameter was changed.</source>
+        <translation>%1 takes a whole number from %2 to %3, not &quot;%4&quot;.
+No parameter was changed.</translation>
+    </message>
+    <message>
+        <source>action takes one of %1.</source>
+        <translation>action takes one of %1.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>flash takes one firmware file.</source>
+        <translation>flash takes one firmware file.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>The firmware file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The parameters could not be backed up to %1: %2. Nothing was flashed.</source>
+        <translation>The parameters could not be backed up to %1: %2. Nothing was flashed.</translation>
+    </message>
+    <message>
+        <source>Parameters backed up to %1</source>
+        <translation>Parameters backed up to %1</translation>
+    </message>
+    <message>
+        <source>Flashing without a parameter backup.</source>
+        <translation>Flashing without a parameter backup.</translation>
+    </message>
+    <message>
+        <source>Interrupted; nothing was flashed.</source>
+        <translation>Interrupted; nothing was flashed.</translation>
+    </message>
+    <message>
+        <source>Firmware written; the controller is starting it.</source>
+        <translation>Firmware written; the controller is starting it.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s application was erased: it stays in its bootloader until a firmware is written. Run flash again.</source>
+        <translation>The controller&apos;s application was erased: it stays in its bootloader until a firmware is written. Run flash again.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s firmware was not changed; it may wait in its bootloader until it is powered off and on.</source>
+        <translation>The controller&apos;s firmware was not changed; it may wait in its bootloader until it is powered off and on.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering. %1</source>
+        <translation>The bootloader stopped answering. %1</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade stopped. %1</source>
+        <translation>Firmware upgrade stopped. %1</translation>
+    </message>
+    <message>
+        <source>The port %1 cannot be opened for the upgrade.</source>
+        <translation>The port %1 cannot be opened for the upgrade.</translation>
+    </message>
+    <message>
+        <source>--seconds takes a positive number.</source>
+        <translation>--seconds takes a positive number.</translation>
+    </message>
+</context>
+<context>
+    <name>ExitStatus</name>
+    <message>
+        <source>success</source>
+        <translation>success</translation>
+    </message>
+    <message>
+        <source>the controller refused the action, or an output file could not be written</source>
+        <translation>the controller refused the action, or an output file could not be written</translation>
+    </message>
+    <message>
+        <source>bad usage: unknown command, option or field, or a missing argument</source>
+        <translation>bad usage: unknown command, option or field, or a missing argument</translation>
+    </message>
+    <message>
+        <source>the port cannot be opened: missing, or held by another program</source>
+        <translation>the port cannot be opened: missing, or held by another program</translation>
+    </message>
+    <message>
+        <source>no answer from the controller in time</source>
+        <translation>no answer from the controller in time</translation>
+    </message>
+    <message>
+        <source>invalid parameter file, firmware file or value</source>
+        <translation>invalid parameter file, firmware file or value</translation>
+    </message>
+    <message>
+        <source>the values read back differ from those written</source>
+        <translation>the values read back differ from those written</translation>
+    </message>
+    <message>
+        <source>firmware upgrade failed; the message names the bootloader&apos;s code</source>
+        <translation>firmware upgrade failed; the message names the bootloader&apos;s code</translation>
+    </message>
+    <message>
+        <source>interrupted with Ctrl+C</source>
+        <translation>interrupted with Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Exit statuses:</source>
+        <translation>Exit statuses:</translation>
+    </message>
+</context>
+</TS>
