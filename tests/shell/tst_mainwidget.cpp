@@ -3,6 +3,7 @@
 #include "contentwidget.h"
 #include "mainwidget.h"
 #include "portnaming.h"
+#include "programfiles.h"
 #include "settingsfile.h"
 #include "simprocess.h"
 #include "statuswidget.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,17 @@ void startUpgrade(updatesettingpage *page, const QString &firmware)
     page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
 }
 
+// Takes the URLs the program hands to the system's viewer.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
 } // namespace
 
 class TstMainWidget : public QObject
@@ -125,6 +138,7 @@ private slots:
     void failedConnectOffersConnectAgain();
     void silentControllerIsNamedInTheBar();
     void upgradeLocksPortControlsAndCloseAsksFirst();
+    void helpOpensTheManualOrSaysWhereItIs();
 };
 
 void TstMainWidget::initTestCase()
@@ -500,6 +514,32 @@ void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()
     for (QWidget *control : locked)
         QVERIFY2(control->isEnabled(), control->objectName().toLatin1());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
+}
+
+void TstMainWidget::helpOpensTheManualOrSaysWhereItIs()
+{
+    const QString manual = ProgramFiles::manual(ProgramFiles::English);
+    QFile::remove(manual);
+    UrlCatcher viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "open");
+    mainWidget window;
+
+    QString said;
+    answerNextMessageBox(&said);
+    QMetaObject::invokeMethod(&window, "showHelp");
+    QVERIFY2(said.contains("The manual was not found at " + QDir::toNativeSeparators(manual)),
+             qPrintable(said));
+    QVERIFY(viewer.urls.isEmpty());
+
+    QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
+    QFile file(manual);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    QMetaObject::invokeMethod(&window, "showHelp");
+    QCOMPARE(viewer.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    QDesktopServices::unsetUrlHandler("file");
+    QFile::remove(manual);
 }
 
 int main(int argc, char *argv[])
