@@ -4,6 +4,8 @@
 #include "calibwarningdialog.h"
 #include "commrt.h"
 #include "helppages.h"
+#include "historywindow.h"
+#include "parameterdiffdialog.h"
 #include "parameterfile.h"
 #include "telemetrypanel.h"
 
@@ -42,6 +44,8 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
     connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
             &ToolSettingPage::onCalibSensor);
     connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
+    ui->pushButtonHistory->setEnabled(false);
+    connect(ui->pushButtonHistory, &QPushButton::clicked, this, &ToolSettingPage::onHistory);
     connect(commrt, &Commrt::statusChangedText, this, &ToolSettingPage::onLinkStatus,
             Qt::QueuedConnection);
 }
@@ -137,6 +141,11 @@ bool ToolSettingPage::importParameters(const QString &fileName)
     QString problem;
     switch (result.status) {
     case ParameterFile::Ok: {
+        ParameterDiffDialog preview(this,
+                                    tr("Load the parameter file %1 into the controller?").arg(file),
+                                    gimbalParam, loaded, tr("Controller"), tr("File"));
+        if (preview.exec() != QDialog::Accepted)
+            return false;
         const Commrt::WriteResult written = commrt->setParameters(loaded);
         if (written == Commrt::WriteResult::Accepted) {
             emit configurationLoaded();
@@ -170,6 +179,25 @@ bool ToolSettingPage::importParameters(const QString &fileName)
     }
     showNotice(problem + QLatin1Char('\n') + tr("No parameter was changed."));
     return false;
+}
+
+void ToolSettingPage::setHistory(HistoryRecorder *recorder)
+{
+    m_history = recorder;
+    ui->pushButtonHistory->setEnabled(recorder);
+}
+
+void ToolSettingPage::onHistory()
+{
+    if (!m_history)
+        return;
+    if (!m_historyWindow) {
+        m_historyWindow = new HistoryWindow(m_history, this);
+        m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
 }
 
 void ToolSettingPage::onCalibSensor()

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class Commrt;
+class HistoryRecorder;
+class UnsavedFlashGuard;
 class QMenu;
 class contentWidget;
 class statusWidget;
@@ -33,12 +35,13 @@ public:
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
     contentWidget *pageContainer() const { return m_content; }
+    HistoryRecorder *history() const { return m_history; }
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Asks first while a firmware upgrade runs.
+    // Asks first while a firmware upgrade runs, and while changes wait for the flash.
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -55,6 +58,7 @@ private slots:
 private:
     void storeLanguage(ProgramFiles::Language code, const QString &notice);
     void requestAction(quint8 code);
+    void setUpHistory();
 
     QString m_picName;
     Commrt *m_commrt;
@@ -63,6 +67,8 @@ private:
     statusWidget *m_statusBar;
     contentWidget *m_content;
     titleWidget *m_titleBar;
+    HistoryRecorder *m_history = nullptr;
+    UnsavedFlashGuard *m_flashGuard = nullptr;
 };
 
 #endif

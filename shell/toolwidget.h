@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -26,6 +28,9 @@ public:
     bool isConnected = false;
     QListWidget *pageList;
 
+    // Asked before Disconnect takes effect; false keeps the link.
+    void setDisconnectCheck(std::function<bool()> check) { m_disconnectCheck = std::move(check); }
+
 signals:
     void serialConnect();
     void serialDisconnect();
@@ -39,9 +44,13 @@ public slots:
     void updatePortCombo(const QStringList &names);
     void refreshDevices();
     void onDisplayCloseCOMPort();
+    // Marks Write Flash while the controller holds changes its flash lacks.
+    void setWriteFlashHighlighted(bool highlighted);
 
 private:
     void showDisconnected();
+
+    std::function<bool()> m_disconnectCheck;
 };
 
 #endif

@@ -95,6 +95,8 @@ void updatesettingpage::startUpgrade()
         return;
     }
 
+    if (m_backup)
+        addLogLine({m_backup(), UpgradeLog::Tone::Plain});
     if (m_link) {
         m_link->closeLink();
         emit displayCloseCOMPort();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class BootFlasherLib;
 class Commrt;
 class UpgradeEvent;
@@ -31,6 +33,9 @@ public:
     bool isUpgradeRunning() const { return m_running; }
     // Stops a running upgrade as Cancel does; the library ends the run soon after.
     void cancelUpgrade();
+    // Called when Start Upgrade is pressed, before the link lets go of the port; the line it
+    // returns goes to the log.
+    void setBackupBeforeUpgrade(std::function<QString()> backup) { m_backup = std::move(backup); }
 
 signals:
     // The page has closed the link's port to hand it to the bootloader.
@@ -58,6 +63,7 @@ private:
     UpgradeLog m_log;
     // The port the current run was given, for the log lines of systems without COM numbers.
     QString m_upgradePortName;
+    std::function<QString()> m_backup;
 };
 
 #endif

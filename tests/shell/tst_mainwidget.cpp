@@ -1,7 +1,9 @@
 #include "basicsettingpage.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "historyrecorder.h"
 #include "mainwidget.h"
+#include "parametertable.h"
 #include "portnaming.h"
 #include "settingsfile.h"
 #include "simprocess.h"
@@ -99,6 +101,7 @@ private slots:
 
     void connectsToSimulatedController();
     void closeDuringUpgradeAsksFirst();
+    void changesNotInFlashAskBeforeLeaving();
 };
 
 void TstMainWidget::initTestCase()
@@ -409,9 +412,69 @@ void TstMainWidget::closeDuringUpgradeAsksFirst()
                              60000);
 }
 
+void TstMainWidget::changesNotInFlashAskBeforeLeaving()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    statusWidget *statusBar = window.statusBarWidget();
+    HistoryRecorder *history = window.history();
+    const ParameterField &field = ParameterTable::field("motor_torque_roll");
+    const auto connectAndEdit = [&] {
+        toolBar->connectButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+        const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+        QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
+        QTRY_VERIFY_WITH_TIMEOUT(history->hasUnsavedChanges(), 20000);
+        QVERIFY(toolBar->writeFlashButton->property("highlighted").toBool());
+        QCOMPARE(statusBar->flashText(), QStringLiteral("Changes not saved to flash"));
+    };
+    const auto answer = [](const char *button, QString *asked) {
+        answerNextDialog<QMessageBox>([button, asked](QMessageBox *box) {
+            *asked = box->text();
+            if (auto *push = box->findChild<QPushButton *>(button))
+                push->click();
+            else
+                box->reject();
+        });
+    };
+    connectAndEdit();
+
+    QString asked;
+    answer("cancel", &asked);
+    QVERIFY(!window.close());
+    QVERIFY2(asked.contains("not saved to its flash"), qPrintable(asked));
+    QVERIFY(window.isVisible());
+
+    asked.clear();
+    answer("discardButton", &asked);
+    toolBar->connectButton->click();
+    QVERIFY(!asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.link()->isConnected(), 20000);
+    QVERIFY(!history->hasUnsavedChanges());
+    QVERIFY(!toolBar->writeFlashButton->property("highlighted").toBool());
+    QVERIFY(statusBar->flashText().isEmpty());
+
+    connectAndEdit();
+    asked.clear();
+    answer("saveButton", &asked);
+    QVERIFY(window.close());
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(!history->hasUnsavedChanges());
+    if (history->store()->isAvailable())
+        QVERIFY(history->store()->changes().first().savedToFlash);
+    // Nothing left to ask about.
+    window.show();
+    QVERIFY(window.close());
+}
+
 int main(int argc, char *argv[])
 {
     useOwnRuntimeFolder();
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     TstMainWidget test;
     const int result = QTest::qExec(&test, argc, argv);
