@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,10 +103,14 @@ private slots:
     void connectsToSimulatedController();
     void closeDuringUpgradeAsksFirst();
     void changesNotInFlashAskBeforeLeaving();
+    void upgradeBacksUpTheParametersFirst();
 };
 
 void TstMainWidget::initTestCase()
 {
+    // A history of this run only, in the test folder Qt's test mode gives.
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(HistoryStore::defaultPath() + QLatin1String(suffix));
     // The test program holds its own sys.ini and language folder beside itself.
     QVERIFY(SettingsFile::path().startsWith(QCoreApplication::applicationDirPath()));
     const QString languageDir =
@@ -469,6 +474,43 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     // Nothing left to ask about.
     window.show();
     QVERIFY(window.close());
+}
+
+void TstMainWidget::upgradeBacksUpTheParametersFirst()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("fw.syaf2");
+    {
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(4096, '\x5a'));
+    }
+    mainWidget window;
+    window.show();
+    window.toolBarWidget()->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    HistoryStore *store = window.history()->store();
+    QVERIFY(store->isAvailable());
+    const GimbalParam read = gimbalParam;
+
+    updatesettingpage *page = window.pageContainer()->upgradePage;
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
+    start->click();
+    const QString log = page->findChild<QTextEdit *>("textEdit")->toPlainText();
+    QVERIFY2(log.contains(QDir::toNativeSeparators(store->path())), qPrintable(log));
+    const BackupRecord newest = store->backups().first();
+    QCOMPARE(newest.reason, BackupReason::BeforeUpgrade);
+    QVERIFY(std::memcmp(&newest.params, &read, sizeof read) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.pageContainer()->upgradeRunning() && start->isEnabled(),
+                             60000);
 }
 
 int main(int argc, char *argv[])
