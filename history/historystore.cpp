@@ -279,36 +279,38 @@ qint64 HistoryStore::addBackup(const BackupRecord &backup)
     return id;
 }
 
-std::optional<BackupRecord> HistoryStore::newestBackup(int deviceType, const QString &port)
+bool HistoryStore::run(QSqlQuery &query, const QString &statement, const QVariantList &values,
+                       const char *what)
 {
     if (!m_available)
-        return std::nullopt;
+        return false;
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    fail(QLatin1String(what), query.lastError().text());
+    return false;
+}
+
+std::optional<BackupRecord> HistoryStore::newestBackup(int deviceType, const QString &port)
+{
     QSqlQuery query(database());
-    query.prepare(QLatin1String(backupColumns) +
-                  QStringLiteral("WHERE device_type = ? AND port = ? ORDER BY id DESC LIMIT 1"));
-    query.addBindValue(deviceType);
-    query.addBindValue(port);
-    if (!query.exec()) {
-        fail(QStringLiteral("read"), query.lastError().text());
-        return std::nullopt;
-    }
-    if (!query.next())
+    if (!run(query,
+             QLatin1String(backupColumns) +
+                 QStringLiteral("WHERE device_type = ? AND port = ? ORDER BY id DESC LIMIT 1"),
+             {deviceType, port}, "read") ||
+        !query.next())
         return std::nullopt;
     return backupFrom(query);
 }
 
 std::optional<BackupRecord> HistoryStore::backup(qint64 id)
 {
-    if (!m_available)
-        return std::nullopt;
     QSqlQuery query(database());
-    query.prepare(QLatin1String(backupColumns) + QStringLiteral("WHERE id = ?"));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        fail(QStringLiteral("read"), query.lastError().text());
-        return std::nullopt;
-    }
-    if (!query.next())
+    if (!run(query, QLatin1String(backupColumns) + QStringLiteral("WHERE id = ?"), {id}, "read") ||
+        !query.next())
         return std::nullopt;
     return backupFrom(query);
 }
@@ -316,16 +318,11 @@ std::optional<BackupRecord> HistoryStore::backup(qint64 id)
 QList<BackupRecord> HistoryStore::backups()
 {
     QList<BackupRecord> list;
-    if (!m_available)
-        return list;
     QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(backupColumns) + QStringLiteral("ORDER BY id DESC"))) {
-        fail(QStringLiteral("read"), query.lastError().text());
-        return list;
+    if (run(query, QLatin1String(backupColumns) + QStringLiteral("ORDER BY id DESC"), {}, "read")) {
+        while (query.next())
+            list.append(backupFrom(query));
     }
-    while (query.next())
-        list.append(backupFrom(query));
     return list;
 }
 
@@ -370,60 +367,38 @@ bool HistoryStore::addChanges(const QList<ChangeRecord> &changes)
 QList<ChangeRecord> HistoryStore::changes()
 {
     QList<ChangeRecord> list;
-    if (!m_available)
-        return list;
     QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(changeColumns) + QStringLiteral("ORDER BY id DESC"))) {
-        fail(QStringLiteral("read"), query.lastError().text());
-        return list;
+    if (run(query, QLatin1String(changeColumns) + QStringLiteral("ORDER BY id DESC"), {}, "read")) {
+        while (query.next())
+            list.append(changeFrom(query));
     }
-    while (query.next())
-        list.append(changeFrom(query));
     return list;
 }
 
 std::optional<ChangeRecord> HistoryStore::undoableChange()
 {
-    if (!m_available)
-        return std::nullopt;
     QSqlQuery query(database());
-    query.prepare(QLatin1String(changeColumns) +
-                  QStringLiteral("WHERE confirmed = 1 AND undone = 0 AND source <> ?"
-                                 " ORDER BY id DESC LIMIT 1"));
-    query.addBindValue(int(ParameterSource::Undo));
-    if (!query.exec()) {
-        fail(QStringLiteral("read"), query.lastError().text());
-        return std::nullopt;
-    }
-    if (!query.next())
+    if (!run(query,
+             QLatin1String(changeColumns) +
+                 QStringLiteral("WHERE confirmed = 1 AND undone = 0 AND source <> ?"
+                                " ORDER BY id DESC LIMIT 1"),
+             {int(ParameterSource::Undo)}, "read") ||
+        !query.next())
         return std::nullopt;
     return changeFrom(query);
 }
 
 bool HistoryStore::markUndone(qint64 changeId)
 {
-    if (!m_available)
-        return false;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE changes SET undone = 1 WHERE id = ?"));
-    query.addBindValue(changeId);
-    if (!query.exec()) {
-        fail(QStringLiteral("journal"), query.lastError().text());
-        return false;
-    }
-    return true;
+    return run(query, QStringLiteral("UPDATE changes SET undone = 1 WHERE id = ?"), {changeId},
+               "journal");
 }
 
 bool HistoryStore::markSavedToFlash()
 {
-    if (!m_available)
-        return false;
     QSqlQuery query(database());
-    if (!query.exec(
-            QStringLiteral("UPDATE changes SET saved = 1 WHERE saved = 0 AND confirmed = 1"))) {
-        fail(QStringLiteral("journal"), query.lastError().text());
-        return false;
-    }
-    return true;
+    return run(query,
+               QStringLiteral("UPDATE changes SET saved = 1 WHERE saved = 0 AND confirmed = 1"), {},
+               "journal");
 }

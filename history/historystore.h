@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
+
+class QSqlQuery;
 
 // Why a backup was made.
 enum class BackupReason : quint8 {
@@ -97,6 +100,9 @@ private:
     bool moveAside();
     // Switches the store off after a failed statement.
     void fail(const QString &what, const QString &reason);
+    // Prepares `statement`, binds `values` in order and runs it; false after fail().
+    bool run(QSqlQuery &query, const QString &statement, const QVariantList &values,
+             const char *what);
     void tell(const QString &text);
     QSqlDatabase database() const;
 

@@ -4,13 +4,13 @@
 #include "parameterfile.h"
 #include "parametertable.h"
 #include "simlink.h"
+#include "widgettesting.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -22,25 +22,14 @@ bool sameBlock(const GimbalParam &a, const GimbalParam &b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Answers the next modal dialog: accepts or rejects it.
-class DialogAnswer
+// Answers the next modal dialog, accepting or rejecting it; `shown` tells whether it came.
+void answerDialog(bool accept, bool *shown)
 {
-public:
-    explicit DialogAnswer(bool accept)
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this, accept] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer.stop();
-            shown = true;
-            accept ? dialog->accept() : dialog->reject();
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    bool shown = false;
-};
+    WidgetTesting::answerNextDialog<QDialog>([accept, shown](QDialog *dialog) {
+        *shown = true;
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
 
 } // namespace
 
@@ -202,9 +191,10 @@ void TestHistoryRecorder::restoreSendsTheBackupByteForByte()
 
     HistoryWindow window(recorder.get());
     QVERIFY(window.selectBackup(1));
-    DialogAnswer yes(true);
+    bool asked = false;
+    answerDialog(true, &asked);
     QVERIFY(uploadEnds([&] { QVERIFY(window.restoreSelected()); }));
-    QVERIFY(yes.shown);
+    QVERIFY(asked);
     QCOMPARE(store->changes().first().source, ParameterSource::Restore);
 
     QVERIFY(reconnect());
@@ -222,9 +212,10 @@ void TestHistoryRecorder::restoreCancelledSendsNothing()
     sim->clearFrames();
     HistoryWindow window(recorder.get());
     QVERIFY(window.selectBackup(0));
-    DialogAnswer no(false);
+    bool asked = false;
+    answerDialog(false, &asked);
     QVERIFY(!window.restoreSelected());
-    QVERIFY(no.shown);
+    QVERIFY(asked);
     QVERIFY(sim->waitUntilQuiet());
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }

@@ -79,6 +79,20 @@ void answerNextMessageBox(QString *text)
     timer->start(10);
 }
 
+// Writes a firmware image of `size` bytes and picks it through the page's file dialog.
+void chooseFirmware(updatesettingpage *page, const QString &firmware, int size)
+{
+    QFile file(firmware);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(size, '\x5a'));
+    file.close();
+    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+}
+
 } // namespace
 
 class TstMainWidget : public QObject
@@ -366,21 +380,10 @@ void TstMainWidget::closeDuringUpgradeAsksFirst()
     QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
     writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
     QTemporaryDir dir;
-    const QString firmware = dir.filePath("fw.syaf2");
-    {
-        QFile file(firmware);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
-    }
-
     mainWidget window;
     window.show();
     updatesettingpage *page = window.pageContainer()->upgradePage;
-    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    chooseFirmware(page, dir.filePath("fw.syaf2"), 128 * 1024);
     auto *progress = page->findChild<QProgressBar *>("progressBarUpgrade");
     page->findChild<QPushButton *>("pushButtonStartUpgrade")->click();
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
@@ -482,12 +485,6 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
     QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
     writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
     QTemporaryDir dir;
-    const QString firmware = dir.filePath("fw.syaf2");
-    {
-        QFile file(firmware);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(4096, '\x5a'));
-    }
     mainWidget window;
     window.show();
     window.toolBarWidget()->connectButton->click();
@@ -497,11 +494,7 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
     const GimbalParam read = gimbalParam;
 
     updatesettingpage *page = window.pageContainer()->upgradePage;
-    answerNextDialog<QFileDialog>([firmware](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(firmware);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    page->findChild<QPushButton *>("pushButtonOpenFile")->click();
+    chooseFirmware(page, dir.filePath("fw.syaf2"), 4096);
     auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
     start->click();
     const QString log = page->findChild<QTextEdit *>("textEdit")->toPlainText();
