@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 HistoryWindow::HistoryWindow(HistoryRecorder *recorder, QWidget *parent)
@@ -25,6 +26,14 @@ HistoryWindow::HistoryWindow(HistoryRecorder *recorder, QWidget *parent)
                                                                  QHeaderView::Stretch);
     m_ui->tableChanges->horizontalHeader()->setSectionResizeMode(ChangeListModel::FieldColumn,
                                                                  QHeaderView::Stretch);
+    // Fixed widths: fitting the columns to their contents would read every row of a long journal.
+    const int timeWidth = fontMetrics().horizontalAdvance(QLocale().toString(
+                              QDateTime::currentDateTime(), QLocale::ShortFormat)) +
+                          16;
+    for (QTableView *table : {m_ui->tableBackups, m_ui->tableChanges}) {
+        table->setWordWrap(false);
+        table->setColumnWidth(0, timeWidth);
+    }
 
     connect(m_ui->tableBackups->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &HistoryWindow::onSelectionChanged);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,8 +217,18 @@ void TestHistoryRecorder::restoreCancelledSendsNothing()
     answerDialog(false, &asked);
     QVERIFY(!window.restoreSelected());
     QVERIFY(asked);
-    QVERIFY(sim->waitUntilQuiet());
+
+    // Without a connection the write path refuses it and the window says why.
+    link()->disconnectCom();
+    QString notice;
+    WidgetTesting::answerNextDialog<QMessageBox>([&notice](QMessageBox *box) {
+        notice = box->text();
+        box->accept();
+    });
+    QVERIFY(!window.restoreSelected());
+    QCOMPARE(notice, Commrt::describe(Commrt::WriteResult::NotConnected));
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
+    QVERIFY(reconnect());
 }
 
 void TestHistoryRecorder::exportWritesWhatImportReads()

@@ -118,6 +118,7 @@ private slots:
     void closeDuringUpgradeAsksFirst();
     void changesNotInFlashAskBeforeLeaving();
     void upgradeBacksUpTheParametersFirst();
+    void failedFlashKeepsTheProgramOpen();
 };
 
 void TstMainWidget::initTestCase()
@@ -504,6 +505,39 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
     QVERIFY(std::memcmp(&newest.params, &read, sizeof read) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window.pageContainer()->upgradeRunning() && start->isEnabled(),
                              60000);
+}
+
+void TstMainWidget::failedFlashKeepsTheProgramOpen()
+{
+    SimProcess sim({"--reject-actions", "3"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    mainWidget window;
+    window.show();
+    window.toolBarWidget()->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    const ParameterField &field = ParameterTable::field("motor_torque_tilt");
+    const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+    QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
+    QTRY_VERIFY_WITH_TIMEOUT(window.history()->hasUnsavedChanges(), 20000);
+
+    QString failure;
+    answerNextDialog<QMessageBox>([&failure](QMessageBox *box) {
+        box->findChild<QPushButton *>("saveButton")->click();
+        answerNextDialog<QMessageBox>([&failure](QMessageBox *notice) {
+            failure = notice->text();
+            notice->accept();
+        });
+    });
+    QVERIFY(!window.close());
+    QVERIFY2(failure.contains("still not saved"), qPrintable(failure));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.history()->hasUnsavedChanges());
+    QVERIFY(!window.history()->store()->changes().first().savedToFlash);
+
+    answerNextDialog<QMessageBox>(
+        [](QMessageBox *box) { box->findChild<QPushButton *>("discardButton")->click(); });
+    QVERIFY(window.close());
 }
 
 int main(int argc, char *argv[])
