@@ -125,7 +125,10 @@ double floorSeconds()
     return double(bytes) * byteSeconds;
 }
 
-bool flashOnce(const QTemporaryDir &dir, const QByteArray &image, Result *result)
+// usbLatencyMs: the adapter holds bytes for the PC that long (a pseudo-terminal has no
+// low-latency mode to turn it off, so this is the adapter without it).
+bool flashOnce(const QTemporaryDir &dir, const QByteArray &image, Result *result,
+               int usbLatencyMs = 0)
 {
     const QString firmware = dir.filePath(QStringLiteral("firmware.syaf2"));
     const QString received = dir.filePath(QStringLiteral("received.bin"));
@@ -139,7 +142,8 @@ bool flashOnce(const QTemporaryDir &dir, const QByteArray &image, Result *result
     file.close();
 
     SimProcess sim({QStringLiteral("--line-timing"), QStringLiteral("--boot-image"), received,
-                    QStringLiteral("--boot-timing"), timing});
+                    QStringLiteral("--boot-timing"), timing, QStringLiteral("--usb-latency"),
+                    QString::number(usbLatencyMs)});
     if (sim.portPath().isEmpty()) {
         fprintf(stderr, "gimbal-sim did not start\n");
         return false;
@@ -230,6 +234,16 @@ int main(int argc, char *argv[])
     std::sort(ratios.begin(), ratios.end());
     printf("\nMedian ratio of the data stage to the floor: %.3f (target at most 1.05)\n",
            ratios[ratios.size() / 2]);
+
+    // The same with an adapter that holds received bytes 16 ms, as without low-latency mode.
+    Result held;
+    if (!flashOnce(dir, image, &held, 16))
+        return 1;
+    printf("\n| Adapter | Data stage (s) | Ratio to floor | Whole run (s) |\n|---|---|---|---|\n");
+    printf("| low latency (as above, median) | %.3f | %.3f | |\n",
+           ratios[ratios.size() / 2] * floor, ratios[ratios.size() / 2]);
+    printf("| holds bytes 16 ms | %.3f | %.3f | %.3f |\n", held.dataSeconds,
+           held.dataSeconds / floor, held.wholeSeconds);
     const QList<qint64> baseline = ptyRoundTripsNs(3000);
     printf("Machine baseline: a bare pseudo-terminal round trip of 11 bytes took %.0f us "
            "(median), %.0f us (99th percentile), %.0f us (99.9th percentile), %.0f us (max) over "

@@ -3,6 +3,7 @@
 #include "bootframeparser.h"
 #include "bootprotocol.h"
 #include "crc16.h"
+#include "lowlatencymode.h"
 #include "logcategories.h"
 #include "portnaming.h"
 #include "serialline.h"
@@ -236,6 +237,8 @@ bool BootFlasherLib::run()
         return false;
     }
     post(UpgradePortOpened);
+    // Put back before the port is closed, when the run returns.
+    const LowLatencyMode latency(*m_serialPort);
 
     // The pulse on the control lines wakes the bootloader. Virtual ports have no control lines;
     // that is not an error.

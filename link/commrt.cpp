@@ -1,5 +1,6 @@
 #include "commrt.h"
 
+#include "lowlatencymode.h"
 #include "parametertable.h"
 #include "portlist.h"
 #include "portnaming.h"
@@ -13,6 +14,8 @@
 #include <thread>
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -199,9 +202,9 @@ void Commrt::connectCom()
     connect(port, &QSerialPort::readyRead, this, &Commrt::readMyCom);
     connect(port, &QSerialPort::errorOccurred, this, &Commrt::portFailed);
     m_port = port;
+    m_latency = std::make_unique<LowLatencyMode>(*port);
     m_portHandle = port->handle();
     m_linkOpen = true;
-    m_portWritable = true;
     wakeSendLoop();
 }
 
@@ -260,8 +263,7 @@ void Commrt::run()
         }
         const size_t queued = m_outbox.size();
         queueEvents(m_session.buildFrame(m_tx, gimbalParam, extParam));
-        if (m_portWritable)
-            PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
+        PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
         const Clock::time_point written = Clock::now();
         queueEvents(m_session.frameSent());
         const bool decided = m_outbox.size() != queued;
@@ -348,18 +350,23 @@ void Commrt::handleFrame(const quint8 *frame)
 
 void Commrt::portFailed(QSerialPort::SerialPortError error)
 {
-    // The device is gone (unplugged). Its port would report readable for ever; let go of it,
-    // and the unanswered frames turn into a link loss as with a controller that went quiet.
+    // The device is gone (unplugged). Its port would report readable for ever; let go of it:
+    // the link is lost at once rather than after the frames it can no longer send.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    QMutexLocker lock(&m_mutex);
-    releasePort(true);
+    {
+        QMutexLocker lock(&m_mutex);
+        releasePort();
+        queueEvents(m_session.portLost());
+    }
+    deliverEvents();
+    emit portLost(m_portName);
 }
 
-void Commrt::releasePort(bool keepLink)
+void Commrt::releasePort()
 {
-    m_linkOpen = keepLink && m_linkOpen;
-    m_portWritable = false;
+    m_linkOpen = false;
+    m_latency.reset();
     if (!m_port)
         return;
     m_port->disconnect(this);
@@ -374,12 +381,18 @@ QString Commrt::openFailureReason(const QSerialPort &port, const QString &device
     const QString reason = port.errorString();
 #ifdef Q_OS_LINUX
     // A device the user may not open (as opposed to one another program holds) means the
-    // account lacks the serial port group.
+    // account lacks the group that owns the device.
+    const QByteArray path = devicePath.toLocal8Bit();
     if (port.error() == QSerialPort::PermissionError &&
-        access(devicePath.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES) {
-        return tr("%1: the user is not in the dialout group (add it with \"sudo usermod -aG "
-                  "dialout $USER\", then log in again)")
-            .arg(reason);
+        access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        struct stat device;
+        const group *owner =
+            stat(path.constData(), &device) == 0 ? getgrgid(device.st_gid) : nullptr;
+        const QString group =
+            owner ? QString::fromLocal8Bit(owner->gr_name) : QStringLiteral("dialout");
+        return tr("%1: this user may not use the port. Add the user to the group \"%2\" that owns "
+                  "it (sudo usermod -aG %2 $USER), then log out and in again.")
+            .arg(reason, group);
     }
 #else
     Q_UNUSED(devicePath);

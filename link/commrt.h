@@ -18,9 +18,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 struct ParameterField;
+class LowLatencyMode;
 
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
@@ -80,6 +82,8 @@ signals:
     void parametersUploaded(const ParameterUpload &upload);
     // The port named by portName could not be opened; reason is the system's error text.
     void portOpenFailed(const QString &portName, const QString &reason);
+    // The open port's device went away (unplugged); the link has let go of it.
+    void portLost(const QString &portName);
 
 public slots:
     void connectCom();
@@ -109,9 +113,8 @@ private:
     void emitEvent(const Outgoing &outgoing);
     void handleFrame(const quint8 *frame);
     void portFailed(QSerialPort::SerialPortError error);
-    // With m_mutex held. Closes the port; `keepLink` keeps the send loop counting the frames
-    // it can no longer write, so that a vanished device ends as a link loss.
-    void releasePort(bool keepLink = false);
+    // With m_mutex held. Closes the port; the send loop goes idle.
+    void releasePort();
     void wakeSendLoop();
     static QString openFailureReason(const QSerialPort &port, const QString &devicePath);
     static QStringList listPorts();
@@ -125,10 +128,10 @@ private:
     LinkSession m_session;                      // guarded by m_mutex
     std::deque<Outgoing> m_outbox;              // guarded by m_mutex
     bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
-    bool m_portWritable = false;                // guarded by m_mutex
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it
     bool m_running = true;                      // guarded by m_mutex
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
+    std::unique_ptr<LowLatencyMode> m_latency;  // for m_port
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
     QString m_portName;                               // GUI thread

@@ -68,6 +68,21 @@ LinkSession::Events LinkSession::linkClosed()
     return events;
 }
 
+LinkSession::Events LinkSession::portLost()
+{
+    Events events;
+    if (m_connected) {
+        ++m_statistics.linkLosses;
+        events.add(EventKind::Status, StatusDisconnected);
+    }
+    forgetParameters(events);
+    m_connected = false;
+    m_hold = true;
+    m_request = NoRequest;
+    m_lastGimbalState = 255;
+    return events;
+}
+
 LinkSession::Events LinkSession::buildFrame(quint8 *frame, const GimbalParam &params,
                                             const ExtParam &ext)
 {

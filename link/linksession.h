@@ -74,6 +74,8 @@ public:
     Events disconnected();
     // The port was given up for a firmware upgrade: no status.
     Events linkClosed();
+    // The device went away (unplugged): a link loss at once, status 0xFF when it was connected.
+    Events portLost();
 
     // Builds the next request frame (status 0xFB for a parameter upload).
     Events buildFrame(quint8 *frame, const GimbalParam &params, const ExtParam &ext);

@@ -28,8 +28,8 @@ bool PortEntry::sameDevice(const PortEntry &other) const
 {
     if (name == other.name)
         return true;
-    return hasUsbIds() && !serialNumber.isEmpty() && vendorId == other.vendorId &&
-           productId == other.productId && serialNumber == other.serialNumber;
+    return !serialNumber.isEmpty() && vendorId == other.vendorId && productId == other.productId &&
+           serialNumber == other.serialNumber;
 }
 
 bool PortEntry::operator==(const PortEntry &other) const

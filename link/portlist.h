@@ -2,6 +2,7 @@
 #define PORTLIST_H
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // A serial port as the system reports it, with what is behind it.
@@ -25,6 +26,8 @@ struct PortEntry
 // The serial ports there are now: the system's, and the virtual ports simulators announce, in
 // name order. Blocks briefly on the system's device list: call it off the GUI thread where it
 // runs often.
+Q_DECLARE_METATYPE(PortEntry)
+
 class PortList
 {
 public:

@@ -53,10 +53,11 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
-    connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo,
-            Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo,
-            Qt::QueuedConnection);
+    // The link emits on this thread as each reply is handled: taken directly, every sample is
+    // shown and recorded once, before the next reply overwrites the record.
+    connect(m_commrt, &Commrt::telemetryChanged, basicPage,
+            &BasicSettingPage::updateTelemetryInfo);
+    connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo);
 }
 
 void contentWidget::changePage(QListWidgetItem *current, QListWidgetItem *previous)

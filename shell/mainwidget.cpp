@@ -4,7 +4,9 @@
 #include "feedbacksnapshot.h"
 #include "historyrecorder.h"
 #include "linklogger.h"
+#include "portwatcher.h"
 #include "programfiles.h"
+#include "reconnector.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
@@ -74,19 +76,35 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     m_content = new contentWidget(this, m_commrt, m_language);
 
     qRegisterMetaType<StringList>("StringList");
-    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, m_commrt, &Commrt::refreshDevices,
-            Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::updatePortNames, m_toolBar, &toolWidget::updatePortCombo,
-            Qt::QueuedConnection);
+    // The port list follows the hardware: a watcher on its own thread reports every change, and
+    // the refresh button asks it for the list at once.
+    m_portThread = new QThread(this);
+    auto *watcher = new PortWatcher;
+    watcher->moveToThread(m_portThread);
+    connect(m_portThread, &QThread::started, watcher, &PortWatcher::start);
+    connect(m_portThread, &QThread::finished, watcher, &QObject::deleteLater);
+    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, watcher, &PortWatcher::refresh);
+    connect(watcher, &PortWatcher::portsChanged, m_toolBar, &toolWidget::showPorts);
+    m_reconnector = new Reconnector(m_commrt, this);
+    connect(watcher, &PortWatcher::portsChanged, m_reconnector, &Reconnector::portsChanged);
+    connect(m_reconnector, &Reconnector::reconnecting, m_statusBar,
+            [this](const QString &portName) {
+                m_statusBar->statusTextChanged(tr("Reconnecting to %1...").arg(portName));
+            });
+    connect(m_reconnector, &Reconnector::reconnected, m_toolBar, &toolWidget::selectPort);
     connect(m_toolBar, &toolWidget::serialConnect, m_commrt, &Commrt::connectCom,
+            Qt::QueuedConnection);
+    connect(m_toolBar, &toolWidget::serialConnect, m_reconnector, &Reconnector::userConnected,
             Qt::QueuedConnection);
     connect(m_toolBar, &toolWidget::serialDisconnect, m_commrt, &Commrt::disconnectCom,
             Qt::QueuedConnection);
+    connect(m_toolBar, &toolWidget::serialDisconnect, m_reconnector,
+            &Reconnector::userDisconnected);
     // Queued after the link's own handling, so that no record of the closed link follows.
     connect(m_toolBar, &toolWidget::serialDisconnect, m_content->toolPage,
             &ToolSettingPage::linkClosed, Qt::QueuedConnection);
-    connect(m_toolBar->portComboBox, &QComboBox::currentTextChanged, m_commrt,
-            &Commrt::portNameChanged, Qt::QueuedConnection);
+    connect(m_toolBar, &toolWidget::portChosen, m_commrt, &Commrt::portNameChanged,
+            Qt::QueuedConnection);
     connect(m_commrt, &Commrt::statusChangedText, m_statusBar,
             qOverload<quint16>(&statusWidget::statusTextChanged), Qt::QueuedConnection);
     connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
@@ -102,8 +120,9 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
 
     m_commrt->start(QThread::InheritPriority);
 
-    const QStringList ports = m_commrt->enumeratePorts();
-    m_toolBar->updatePortCombo(ports);
+    const QList<PortEntry> available = PortList::available();
+    m_toolBar->showPorts(available);
+    const QStringList ports = PortList::names(available);
     const int savedIndex = savedPortIndex(ports, settings.value(portKey).toString());
     if (savedIndex >= 0) {
         m_toolBar->portComboBox->setCurrentIndex(savedIndex);
@@ -140,6 +159,8 @@ mainWidget::~mainWidget()
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
         settings.setValue(portKey, m_commrt->portName());
     }
+    m_portThread->quit();
+    m_portThread->wait();
     m_commrt->stop();
     delete m_content;
     delete m_commrt;

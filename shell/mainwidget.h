@@ -10,6 +10,8 @@ class Commrt;
 class HistoryRecorder;
 class UnsavedFlashGuard;
 class QMenu;
+class QThread;
+class Reconnector;
 class contentWidget;
 class statusWidget;
 class titleWidget;
@@ -31,6 +33,7 @@ public:
 
     quint8 languageCode() const { return m_language; }
     Commrt *link() const { return m_commrt; }
+    Reconnector *reconnector() const { return m_reconnector; }
     titleWidget *titleBarWidget() const { return m_titleBar; }
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
@@ -62,6 +65,8 @@ private:
 
     QString m_picName;
     Commrt *m_commrt;
+    QThread *m_portThread;
+    Reconnector *m_reconnector;
     quint8 m_language;
     toolWidget *m_toolBar;
     statusWidget *m_statusBar;

@@ -132,6 +132,8 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
 
     connect(connectButton, &QPushButton::clicked, this, &toolWidget::connectPort);
     connect(refreshButton, &QPushButton::clicked, this, &toolWidget::refreshDevices);
+    connect(portComboBox, &QComboBox::currentIndexChanged, this,
+            [this] { emit portChosen(currentPortName()); });
     connect(writeFlashButton, &QPushButton::clicked, this, &toolWidget::writeFlash);
     connect(runButton, &QPushButton::clicked, this, &toolWidget::runGimbal);
     connect(stopButton, &QPushButton::clicked, this, &toolWidget::stopGimbal);
@@ -192,8 +194,50 @@ void toolWidget::refreshDevices()
 
 void toolWidget::updatePortCombo(const QStringList &names)
 {
-    portComboBox->clear();
-    portComboBox->addItems(names);
+    QList<PortEntry> ports;
+    for (const QString &name : names) {
+        PortEntry entry;
+        entry.name = name;
+        ports << entry;
+    }
+    showPorts(ports);
+}
+
+void toolWidget::showPorts(const QList<PortEntry> &ports)
+{
+    const QString chosen = currentPortName();
+    QStringList before;
+    for (int i = 0; i < portComboBox->count(); ++i)
+        before << portComboBox->itemData(i).toString();
+    QStringList added;
+    {
+        const QSignalBlocker quiet(portComboBox);
+        portComboBox->clear();
+        for (const PortEntry &port : ports) {
+            portComboBox->addItem(port.label(), port.name);
+            if (!before.contains(port.name))
+                added << port.name;
+        }
+        int index = portComboBox->findData(chosen);
+        if (m_listed && !isConnected && added.size() == 1)
+            index = portComboBox->findData(added.first());
+        portComboBox->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    m_listed = true;
+    if (currentPortName() != chosen)
+        emit portChosen(currentPortName());
+}
+
+void toolWidget::selectPort(const QString &portName)
+{
+    const int index = portComboBox->findData(portName);
+    if (index >= 0)
+        portComboBox->setCurrentIndex(index);
+}
+
+QString toolWidget::currentPortName() const
+{
+    return portComboBox->currentData().toString();
 }
 
 void toolWidget::onDisplayCloseCOMPort()

@@ -1,6 +1,8 @@
 #ifndef TOOLWIDGET_H
 #define TOOLWIDGET_H
 
+#include "portlist.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -35,6 +37,8 @@ signals:
     void serialConnect();
     void serialDisconnect();
     void askCommrtThreadUpdateDevices();
+    // The user (or a new device) chose the port of this name.
+    void portChosen(const QString &portName);
     void writeFlash();
     void runGimbal();
     void stopGimbal();
@@ -42,14 +46,22 @@ signals:
 public slots:
     void connectPort();
     void updatePortCombo(const QStringList &names);
+    // Lists the ports with what is behind them, keeping the chosen one while it exists; a single
+    // new device while none is connected becomes the chosen one.
+    void showPorts(const QList<PortEntry> &ports);
+    void selectPort(const QString &portName);
     void refreshDevices();
     void onDisplayCloseCOMPort();
     // Marks Write Flash while the controller holds changes its flash lacks.
     void setWriteFlashHighlighted(bool highlighted);
 
+public:
+    // The plain name of the chosen port, as the link opens it.
+    QString currentPortName() const;
+
 private:
     void showDisconnected();
-
+    bool m_listed = false;
     std::function<bool()> m_disconnectCheck;
 };
 

@@ -12,9 +12,15 @@
         <translation>The controller&apos;s parameters have not been read yet: nothing was changed or sent.</translation>
     </message>
     <message>
-        <location filename="../link/commrt.cpp" line="272"/>
-        <source>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</source>
-        <translation>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</translation>
+        <source>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>Simulated controller</source>
+        <translation>Simulated controller</translation>
     </message>
 </context>
 </TS>

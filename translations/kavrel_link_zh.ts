@@ -12,9 +12,15 @@
         <translation>尚未读取控制器的参数：没有修改或发送任何参数。</translation>
     </message>
     <message>
-        <location filename="../link/commrt.cpp" line="272"/>
-        <source>%1: the user is not in the dialout group (add it with &quot;sudo usermod -aG dialout $USER&quot;, then log in again)</source>
-        <translation>%1：当前用户不在 dialout 组中（请用 &quot;sudo usermod -aG dialout $USER&quot; 加入该组，然后重新登录）</translation>
+        <source>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>%1：当前用户无权使用该端口。请将用户加入拥有该端口的用户组“%2”（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>Simulated controller</source>
+        <translation>模拟控制器</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>mainWidget</name>
     <message>
+        <source>Reconnecting to %1...</source>
+        <translation>正在重新连接 %1...</translation>
+    </message>
+    <message>
         <location filename="../shell/mainwidget.cpp" line="211"/>
         <source>English</source>
         <translation>English</translation>

@@ -1,6 +1,8 @@
+#include "lowlatencymode.h"
 #include "portlist.h"
 #include "portnaming.h"
 
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private slots:
     void sameDevice_data();
     void sameDevice();
     void announcedPortIsASimulatedController();
+    void lowLatencyWhereTheDriverHasIt();
 };
 
 void TestPortList::label_data()
@@ -97,6 +100,26 @@ void TestPortList::announcedPortIsASimulatedController()
     QVERIFY(it != ports.end());
     QCOMPARE(it->label(), path + QStringLiteral(" — Simulated controller"));
     PortNaming::withdrawVirtualPort(announcement);
+    ::close(master);
+    ::close(slave);
+}
+
+void TestPortList::lowLatencyWhereTheDriverHasIt()
+{
+    // A pseudo-terminal has no such mode: the port works on as it was.
+    int master = -1, slave = -1;
+    QCOMPARE(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    QSerialPort port(QString::fromLocal8Bit(ttyname(slave)));
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    {
+        const LowLatencyMode mode(port);
+        QVERIFY(!mode.isActive());
+    }
+    QCOMPARE(port.write("ping", 4), qint64(4));
+    QVERIFY(port.waitForBytesWritten(5000));
+    char buffer[4];
+    QCOMPARE(::read(master, buffer, 4), ssize_t(4));
+    port.close();
     ::close(master);
     ::close(slave);
 }

@@ -274,12 +274,12 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
     {
         mainWidget window;
         QComboBox *combo = window.toolBarWidget()->portComboBox;
-        QVERIFY(combo->findText(port1) >= 0);
-        QCOMPARE(combo->currentText(), port10);
+        QVERIFY(combo->findData(port1) >= 0);
+        QCOMPARE(window.toolBarWidget()->currentPortName(), port10);
         QCOMPARE(window.link()->portName(), port1);
         QTRY_COMPARE(window.link()->portName(), port10);
 
-        combo->setCurrentIndex(combo->findText(port1));
+        combo->setCurrentIndex(combo->findData(port1));
         QTRY_COMPARE(window.link()->portName(), port1);
 
         // The "port" is a plain file: the status bar tells why it could not be opened.
@@ -346,7 +346,9 @@ void TstMainWidget::connectsToSimulatedController()
     window.show();
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
-    QCOMPARE(toolBar->portComboBox->currentText(), sim.portPath());
+    QCOMPARE(toolBar->currentPortName(), sim.portPath());
+    // The list says what is behind each port.
+    QCOMPARE(toolBar->portComboBox->currentText(), sim.portPath() + " — Simulated controller");
 
     // Commands before a connection do nothing.
     toolBar->writeFlashButton->click();

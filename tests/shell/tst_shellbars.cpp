@@ -42,7 +42,7 @@ private slots:
     void connectButtonFollowsIntent();
     void portClosedByUpgradeInBothStates_data();
     void portClosedByUpgradeInBothStates();
-    void portListRebuildSelectsFirst();
+    void portListKeepsTheChoice();
 
     void titleBarDragArea_data();
     void titleBarDragArea();
@@ -190,19 +190,42 @@ void TstShellBars::portClosedByUpgradeInBothStates()
     QVERIFY(bar.portComboBox->isEnabled());
 }
 
-void TstShellBars::portListRebuildSelectsFirst()
+void TstShellBars::portListKeepsTheChoice()
 {
     toolWidget bar;
     bar.updatePortCombo({QStringLiteral("COM3"), QStringLiteral("COM4")});
     bar.portComboBox->setCurrentIndex(1);
-    QSignalSpy names(bar.portComboBox, &QComboBox::currentTextChanged);
+    QSignalSpy chosen(&bar, &toolWidget::portChosen);
 
+    // The chosen port stays chosen while it exists; others come and go around it.
     bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM4")});
-
     QCOMPARE(bar.portComboBox->count(), 3);
-    QCOMPARE(bar.portComboBox->currentIndex(), 0);
-    QVERIFY(!names.isEmpty());
-    QCOMPARE(names.last().at(0).toString(), QStringLiteral("COM10"));
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM4"));
+    QVERIFY(chosen.isEmpty());
+
+    // It went: the first port is chosen and named.
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2")});
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM10"));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.last().at(0).toString(), QStringLiteral("COM10"));
+
+    // One new device while none is connected is the one the user wants; not while connected.
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7")});
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+    bar.connectButton->click();
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7"),
+                         QStringLiteral("COM8")});
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+
+    // What is behind a port is shown; the plain name is what is chosen.
+    PortEntry adapter;
+    adapter.name = QStringLiteral("ttyUSB0");
+    adapter.description = QStringLiteral("CP2102 USB to UART Bridge Controller");
+    adapter.vendorId = 0x10C4;
+    adapter.productId = 0xEA60;
+    bar.showPorts({adapter});
+    QCOMPARE(bar.portComboBox->currentText(), adapter.label());
+    QCOMPARE(bar.currentPortName(), QStringLiteral("ttyUSB0"));
 
     QSignalSpy refreshes(&bar, &toolWidget::askCommrtThreadUpdateDevices);
     bar.refreshButton->click();

@@ -8,9 +8,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -70,7 +73,28 @@ int main(int argc, char *argv[])
                        "millisecond."));
     const QCommandLineOption parentOption(QStringLiteral("exit-with-parent"),
                                           QStringLiteral("End when the starting process ends."));
-    parser.addOptions({deviceOption, timingOption, parentOption});
+    const QCommandLineOption linkOption(
+        QStringLiteral("link"),
+        QStringLiteral("Offer the port under the stable name <path>, a symbolic link to the "
+                       "current pseudo-terminal (default with --replug-after: gimbal-sim-<pid> in "
+                       "the user's runtime folder)."),
+        QStringLiteral("path"));
+    const QCommandLineOption replugAfterOption(
+        QStringLiteral("replug-after"),
+        QStringLiteral("Unplug the port every <seconds> (a new pseudo-terminal under the same "
+                       "name comes back after --replug-gap)."),
+        QStringLiteral("seconds"));
+    const QCommandLineOption replugGapOption(
+        QStringLiteral("replug-gap"),
+        QStringLiteral("How long the port stays unplugged, in seconds (default 1)."),
+        QStringLiteral("seconds"), QStringLiteral("1"));
+    const QCommandLineOption usbLatencyOption(
+        QStringLiteral("usb-latency"),
+        QStringLiteral("Hold bytes for the PC up to <ms> milliseconds, as many USB-serial "
+                       "adapters do unless their driver is in low-latency mode."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({deviceOption, timingOption, parentOption, linkOption, replugAfterOption,
+                       replugGapOption, usbLatencyOption});
     SimController::addOptions(parser);
     SimBootloader::addOptions(parser);
     parser.process(app);
@@ -98,13 +122,52 @@ int main(int argc, char *argv[])
         return 1;
     }
     port.setLineTiming(parser.isSet(timingOption));
+    port.setUsbLatency(qBound(0, parser.value(usbLatencyOption).toInt(), 1000));
 
     SimBootloader bootloader(parser);
 
+    const auto seconds = [&](const QCommandLineOption &option) {
+        bool ok = false;
+        const double value = parser.value(option).toDouble(&ok);
+        return ok && value > 0 ? qint64(value * 1e9) : qint64(-1);
+    };
+    const qint64 replugAfter = parser.isSet(replugAfterOption) ? seconds(replugAfterOption) : -1;
+    const qint64 replugGap = seconds(replugGapOption);
+    if ((parser.isSet(replugAfterOption) && replugAfter < 0) || replugGap < 0) {
+        fprintf(stderr, "gimbal-sim: --replug-after and --replug-gap take a number of seconds\n");
+        return 2;
+    }
+    QString link = parser.value(linkOption);
+    if (link.isEmpty() && replugAfter > 0 && !parser.isSet(deviceOption)) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        link = (runtime.isEmpty() ? QDir::tempPath() : runtime) +
+               QStringLiteral("/gimbal-sim-%1").arg(getpid());
+    }
+    // The name the PC sees: the link where there is one, so that a replugged port keeps it.
+    const QByteArray linkName = QFile::encodeName(link);
     QString announcement;
-    if (!parser.isSet(deviceOption))
-        announcement = PortNaming::announceVirtualPort(port.path());
-    printf("%s\n", qPrintable(port.path()));
+    const auto plugIn = [&] {
+        if (!link.isEmpty()) {
+            ::unlink(linkName.constData());
+            if (::symlink(QFile::encodeName(port.path()).constData(), linkName.constData()) != 0)
+                return false;
+        }
+        if (!parser.isSet(deviceOption))
+            announcement = PortNaming::announceVirtualPort(link.isEmpty() ? port.path() : link);
+        return true;
+    };
+    const auto unplug = [&] {
+        PortNaming::withdrawVirtualPort(announcement);
+        announcement.clear();
+        if (!link.isEmpty())
+            ::unlink(linkName.constData());
+        port.close();
+    };
+    if (!plugIn()) {
+        fprintf(stderr, "gimbal-sim: cannot make the link %s\n", linkName.constData());
+        return 1;
+    }
+    printf("%s\n", qPrintable(link.isEmpty() ? port.path() : link));
     fflush(stdout);
 
     const auto handler = [&](const QByteArray &fromPc) {
@@ -116,8 +179,24 @@ int main(int argc, char *argv[])
         replies += bootloader.feed(fromPc);
         return replies;
     };
-    const bool ok = port.run(handler, stopRequested, waitMask);
-    PortNaming::withdrawVirtualPort(announcement);
+    bool ok = true;
+    for (;;) {
+        const qint64 until = replugAfter > 0 ? SimPort::now() + replugAfter : -1;
+        ok = port.run(handler, stopRequested, waitMask, until);
+        if (!ok || stopRequested || replugAfter < 0)
+            break;
+        unplug();
+        const timespec gap{time_t(replugGap / 1000000000LL), long(replugGap % 1000000000LL)};
+        ppoll(nullptr, 0, &gap, &waitMask);
+        if (stopRequested)
+            break;
+        if (!port.openPseudoTerminal() || !plugIn()) {
+            ok = false;
+            break;
+        }
+        port.setLineTiming(parser.isSet(timingOption));
+    }
+    unplug();
     if (!ok) {
         fprintf(stderr, "gimbal-sim: %s\n", qPrintable(port.errorString()));
         return 1;

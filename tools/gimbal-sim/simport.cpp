@@ -22,6 +22,8 @@ constexpr qint64 spinNs = 20000;
 // Bytes toward the PC travel the way a USB-serial adapter passes them on: what has come off the
 // line is handed over at most once per USB frame.
 constexpr qint64 usbFrameNs = 1000000;
+// Payload of one USB packet of a common adapter.
+constexpr int usbPacketBytes = 62;
 
 qint64 monotonicNs()
 {
@@ -40,10 +42,24 @@ QString systemError(const char *what)
 
 SimPort::~SimPort()
 {
+    close();
+}
+
+void SimPort::close()
+{
     if (m_fd >= 0)
         ::close(m_fd);
     if (m_slaveFd >= 0)
         ::close(m_slaveFd);
+    m_fd = -1;
+    m_slaveFd = -1;
+    m_input.clear();
+    m_output.clear();
+}
+
+qint64 SimPort::now()
+{
+    return monotonicNs();
 }
 
 bool SimPort::configureLine(int fd)
@@ -149,7 +165,7 @@ void SimPort::deliverInput(qint64 now, const Handler &handler)
 void SimPort::queueOutput(const QByteArray &bytes, qint64 now)
 {
     for (char byte : bytes) {
-        qint64 due = 0;
+        qint64 due = now;
         if (m_lineTiming) {
             m_outputLineFree = qMax(m_outputLineFree, now) + byteTimeNs;
             due = m_outputLineFree;
@@ -162,9 +178,19 @@ qint64 SimPort::nextOutputDue() const
 {
     if (m_output.empty())
         return -1;
+    qint64 due = m_output.front().due;
+    if (m_holdNs > 0) {
+        due = m_output.size() >= size_t(usbPacketBytes) ? m_output[usbPacketBytes - 1].due
+                                                        : due + m_holdNs;
+    }
     if (!m_lineTiming)
-        return m_output.front().due;
-    return qMax(m_output.front().due, m_lastOutputNs + usbFrameNs);
+        return due;
+    return qMax(due, m_lastOutputNs + usbFrameNs);
+}
+
+void SimPort::setUsbLatency(int ms)
+{
+    m_holdNs = qint64(ms) * 1000000;
 }
 
 void SimPort::flushOutput(qint64 now)
@@ -174,7 +200,9 @@ void SimPort::flushOutput(qint64 now)
         return;
     m_lastOutputNs = now;
     QByteArray chunk;
-    while (!m_output.empty() && m_output.front().due <= now) {
+    // Bytes still on the line stay behind; with holding, so does what came after the packet.
+    while (!m_output.empty() && m_output.front().due <= now &&
+           (m_holdNs == 0 || chunk.size() < usbPacketBytes)) {
         chunk.append(m_output.front().byte);
         m_output.pop_front();
     }
@@ -200,14 +228,18 @@ qint64 SimPort::nextDue() const
 }
 
 bool SimPort::run(const Handler &handler, const volatile std::sig_atomic_t &stop,
-                  const sigset_t &waitMask)
+                  const sigset_t &waitMask, qint64 untilNs)
 {
     while (!stop) {
         qint64 now = monotonicNs();
+        if (untilNs >= 0 && now >= untilNs)
+            return true;
         deliverInput(now, handler);
         flushOutput(now);
 
-        const qint64 next = nextDue();
+        qint64 next = nextDue();
+        if (untilNs >= 0 && (next < 0 || next > untilNs))
+            next = untilNs;
         timespec timeout{};
         if (next >= 0) {
             const qint64 wait = qMax<qint64>(0, next - now - spinNs);

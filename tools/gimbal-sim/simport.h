@@ -25,17 +25,24 @@ public:
 
     bool openPseudoTerminal();
     bool openDevice(const QString &path);
+    // Lets go of the line, as an unplugged device does; bytes under way are lost.
+    void close();
     // The device the PC opens (the pseudo-terminal's slave side) or the device given.
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
 
     void setLineTiming(bool on);
+    // Holds bytes for the PC as many USB-serial adapters do: a full packet goes at once, a
+    // partial one only when the adapter's timer of `ms` milliseconds runs out (0: no holding).
+    void setUsbLatency(int ms);
 
-    // Serves the line until `stop` turns non-zero or the device goes away (then returns false).
-    // The signals that set `stop` must be blocked by the caller; they are let through only while
-    // waiting, with `waitMask` as the signal mask, so none is missed between check and wait.
+    // Serves the line until `stop` turns non-zero, the monotonic clock reaches `untilNs` (when
+    // not negative) or the device goes away (then returns false). The signals that set `stop`
+    // must be blocked by the caller; they are let through only while waiting, with `waitMask` as
+    // the signal mask, so none is missed between check and wait.
     bool run(const Handler &handler, const volatile std::sig_atomic_t &stop,
-             const sigset_t &waitMask);
+             const sigset_t &waitMask, qint64 untilNs = -1);
+    static qint64 now();
 
 private:
     struct TimedByte
@@ -57,6 +64,7 @@ private:
     QString m_path;
     QString m_error;
     bool m_lineTiming = false;
+    qint64 m_holdNs = 0;
     bool m_reportedDrop = false;
     std::deque<TimedByte> m_input;
     std::deque<TimedByte> m_output;
