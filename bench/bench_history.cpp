@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -61,7 +62,8 @@ bool waitRead(Commrt *link)
     return read.wait(20000) && link->parametersRead();
 }
 
-void linkFigures(const QString &folder, int rounds)
+// With `window`, the history window is open on the store as the uploads go out.
+void linkFigures(const QString &path, int rounds, const char *label, bool window)
 {
     SimProcess sim;
     if (sim.portPath().isEmpty()) {
@@ -71,7 +73,7 @@ void linkFigures(const QString &folder, int rounds)
     Commrt link;
     link.start();
     link.setPortName(sim.portPath());
-    HistoryStore store(folder + QStringLiteral("/link.sqlite"));
+    HistoryStore store(path);
     if (!store.open())
         return;
     Bracket connectBracket(&link, &Commrt::parametersChanged);
@@ -80,6 +82,11 @@ void linkFigures(const QString &folder, int rounds)
     connectBracket.close(&link, &Commrt::parametersChanged);
     uploadBracket.close(&link, &Commrt::parametersUploaded);
 
+    std::unique_ptr<HistoryWindow> shown;
+    if (window) {
+        shown = std::make_unique<HistoryWindow>(&recorder);
+        shown->show();
+    }
     const ParameterField &field = ParameterTable::field("pitch_max_rate");
     for (int i = 0; i < rounds; ++i) {
         recorder.connectionStarting();
@@ -93,10 +100,9 @@ void linkFigures(const QString &folder, int rounds)
             return;
         link.disconnectCom();
     }
-    std::printf("%-44s %6s %9s %9s %8s\n", "GUI thread in history work", "runs", "median ms",
-                "worst ms", "target");
-    printRow("per connect (backup of the block read)", connectBracket.figures, 5);
-    printRow("per upload (journal rows)", uploadBracket.figures, 5);
+    std::printf("%s\n", label);
+    printRow("  per connect (backup of the block read)", connectBracket.figures, 5);
+    printRow("  per upload (journal rows)", uploadBracket.figures, 5);
 }
 
 void fill(const QString &path, int backups, int changes)
@@ -129,10 +135,8 @@ void fill(const QString &path, int backups, int changes)
     store.addChanges(batch);
 }
 
-void windowFigures(const QString &folder, int runs)
+void windowFigures(const QString &path, int runs)
 {
-    const QString path = folder + QStringLiteral("/big.sqlite");
-    fill(path, 1000, 10000);
     Commrt link;
     Figures figures;
     for (int i = 0; i < runs; ++i) {
@@ -158,7 +162,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir folder;
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    linkFigures(folder.path(), 20);
-    windowFigures(folder.path(), 5);
+    std::printf("%-44s %6s %9s %9s %8s\n", "GUI thread in history work", "runs", "median ms",
+                "worst ms", "target");
+    linkFigures(folder.filePath(QStringLiteral("link.sqlite")), 20, "new history, window closed",
+                false);
+    const QString big = folder.filePath(QStringLiteral("big.sqlite"));
+    fill(big, 1000, 10000);
+    windowFigures(big, 5);
+    linkFigures(big, 10, "10,000 changes + 1,000 backups, window open", true);
     return 0;
 }

@@ -46,7 +46,7 @@ QVariant BackupListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (index.column()) {
     case TimeColumn:
-        return QLocale().toString(backup->time, QLocale::ShortFormat);
+        return QLocale().toString(backup->time.toLocalTime(), QLocale::ShortFormat);
     case ReasonColumn:
         return reasonText(*backup);
     case FirmwareColumn:

@@ -13,6 +13,15 @@ void ChangeListModel::setChanges(const QList<ChangeRecord> &changes)
     endResetModel();
 }
 
+void ChangeListModel::prependChanges(const QList<ChangeRecord> &newer)
+{
+    if (newer.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), 0, int(newer.size()) - 1);
+    m_changes = newer + m_changes;
+    endInsertRows();
+}
+
 QString ChangeListModel::sourceText(ParameterSource source)
 {
     switch (source) {
@@ -45,7 +54,7 @@ QVariant ChangeListModel::data(const QModelIndex &index, int role) const
     const ChangeRecord &change = m_changes.at(index.row());
     switch (index.column()) {
     case TimeColumn:
-        return QLocale().toString(change.time, QLocale::ShortFormat);
+        return QLocale().toString(change.time.toLocalTime(), QLocale::ShortFormat);
     case FieldColumn:
         return FieldLabels::label(change.field);
     case ValuesColumn:

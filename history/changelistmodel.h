@@ -23,6 +23,10 @@ public:
     explicit ChangeListModel(QObject *parent = nullptr);
 
     void setChanges(const QList<ChangeRecord> &changes);
+    // Puts rows newer than all shown, newest first, on top.
+    void prependChanges(const QList<ChangeRecord> &newer);
+    // The id of the newest row shown, 0 when there is none.
+    qint64 newestId() const { return m_changes.isEmpty() ? 0 : m_changes.first().id; }
     static QString sourceText(ParameterSource source);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

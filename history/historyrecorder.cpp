@@ -58,7 +58,7 @@ void HistoryRecorder::onParametersRead()
         return;
     if (m_store->addBackup(backup)) {
         qCInfo(lcHistory) << "backup at connect of" << backup.port;
-        emit historyChanged();
+        emit backupsChanged();
     }
 }
 
@@ -89,7 +89,7 @@ void HistoryRecorder::onUploaded(const ParameterUpload &upload)
             setUnsaved(true);
     }
     if (!changes.isEmpty() && m_store->addChanges(changes))
-        emit historyChanged();
+        emit changesAdded();
 }
 
 void HistoryRecorder::onStatus(quint16 code)
@@ -97,7 +97,7 @@ void HistoryRecorder::onStatus(quint16 code)
     switch (code) {
     case SaveFlash:
         if (m_store->markSavedToFlash())
-            emit historyChanged();
+            emit changesUpdated();
         setUnsaved(false);
         break;
     case StatusDisconnected:
@@ -134,7 +134,7 @@ QString HistoryRecorder::backupBeforeUpgrade()
     if (!m_store->addBackup(backup))
         return tr("The parameter history is off: no backup was made before the upgrade.");
     qCInfo(lcHistory) << "backup before firmware upgrade in" << m_store->path();
-    emit historyChanged();
+    emit backupsChanged();
     return tr("Parameters backed up before the upgrade to the history (%1).")
         .arg(QDir::toNativeSeparators(m_store->path()));
 }
@@ -147,7 +147,7 @@ QString HistoryRecorder::saveBackupNow(const QString &name)
     backup.name = name;
     if (!m_store->addBackup(backup))
         return tr("The parameter history is off for this run.");
-    emit historyChanged();
+    emit backupsChanged();
     return QString();
 }
 
@@ -170,7 +170,7 @@ QString HistoryRecorder::undoLastChange()
     const Commrt::WriteResult result = m_link->setParameters(params, ParameterSource::Undo);
     if (result != Commrt::WriteResult::Accepted)
         return Commrt::describe(result);
-    m_store->markUndone(change->id);
-    emit historyChanged();
+    if (m_store->markUndone(change->id))
+        emit changesUpdated();
     return QString();
 }

@@ -42,8 +42,12 @@ public slots:
 
 signals:
     void unsavedChangesChanged(bool unsaved);
-    // The store holds new rows.
-    void historyChanged();
+    // The store's backups changed.
+    void backupsChanged();
+    // New journal rows were stored.
+    void changesAdded();
+    // Journal rows already stored changed: undone, or saved to flash.
+    void changesUpdated();
 
 private:
     void onParametersRead();

@@ -54,7 +54,7 @@ BackupRecord backupFrom(const QSqlQuery &query)
 {
     BackupRecord b;
     b.id = query.value(0).toLongLong();
-    b.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+    b.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
     b.reason = BackupReason(query.value(2).toInt());
     b.deviceType = query.value(3).toInt();
     b.firmwareVersion = query.value(4).toInt();
@@ -75,7 +75,7 @@ ChangeRecord changeFrom(const QSqlQuery &query)
 {
     ChangeRecord c;
     c.id = query.value(0).toLongLong();
-    c.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+    c.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
     c.field = query.value(2).toString();
     c.oldValue = query.value(3).toInt();
     c.newValue = query.value(4).toInt();
@@ -364,11 +364,12 @@ bool HistoryStore::addChanges(const QList<ChangeRecord> &changes)
     return true;
 }
 
-QList<ChangeRecord> HistoryStore::changes()
+QList<ChangeRecord> HistoryStore::changes(qint64 newerThan)
 {
     QList<ChangeRecord> list;
     QSqlQuery query(database());
-    if (run(query, QLatin1String(changeColumns) + QStringLiteral("ORDER BY id DESC"), {}, "read")) {
+    if (run(query, QLatin1String(changeColumns) + QStringLiteral("WHERE id > ? ORDER BY id DESC"),
+            {newerThan}, "read")) {
         while (query.next())
             list.append(changeFrom(query));
     }

@@ -22,6 +22,7 @@ enum class BackupReason : quint8 {
     Manual,        // the user saved it with a name
 };
 
+// Times come from the store in UTC, which costs nothing to make; the lists show them local.
 struct BackupRecord
 {
     qint64 id = 0;
@@ -80,8 +81,8 @@ public:
     QList<BackupRecord> backups();
 
     bool addChanges(const QList<ChangeRecord> &changes);
-    // Newest first.
-    QList<ChangeRecord> changes();
+    // Newest first; only those stored after the change `newerThan` when given.
+    QList<ChangeRecord> changes(qint64 newerThan = 0);
     // The newest acknowledged change that is no undo and was not undone yet.
     std::optional<ChangeRecord> undoableChange();
     bool markUndone(qint64 changeId);

@@ -43,7 +43,9 @@ HistoryWindow::HistoryWindow(HistoryRecorder *recorder, QWidget *parent)
             &HistoryWindow::onSaveBackupNow);
     connect(m_ui->pushButtonUndo, &QPushButton::clicked, this, &HistoryWindow::undoLastChange);
     connect(m_ui->pushButtonClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(recorder, &HistoryRecorder::historyChanged, this, &HistoryWindow::refresh);
+    connect(recorder, &HistoryRecorder::backupsChanged, this, &HistoryWindow::refreshBackups);
+    connect(recorder, &HistoryRecorder::changesAdded, this, &HistoryWindow::addNewChanges);
+    connect(recorder, &HistoryRecorder::changesUpdated, this, &HistoryWindow::refreshChanges);
     connect(recorder->link(), &Commrt::parametersChanged, this, &HistoryWindow::showDifferences);
     connect(recorder->link(), &Commrt::parametersUploaded, this, &HistoryWindow::showDifferences);
     refresh();
@@ -56,17 +58,32 @@ HistoryWindow::~HistoryWindow()
 
 void HistoryWindow::refresh()
 {
+    refreshBackups();
+    refreshChanges();
+}
+
+void HistoryWindow::refreshBackups()
+{
     const qint64 selected = selectedBackup() ? selectedBackup()->id : 0;
-    HistoryStore *store = m_recorder->store();
-    m_backups->setBackups(store->backups());
-    m_changes->setChanges(store->changes());
-    if (!store->isAvailable())
-        m_ui->labelState->setText(tr("The parameter history is off for this run."));
+    m_backups->setBackups(m_recorder->store()->backups());
     for (int row = 0; row < m_backups->rowCount(); ++row) {
         if (m_backups->backupAt(row)->id == selected)
             m_ui->tableBackups->selectRow(row);
     }
     showDifferences();
+}
+
+void HistoryWindow::refreshChanges()
+{
+    HistoryStore *store = m_recorder->store();
+    m_changes->setChanges(store->changes());
+    if (!store->isAvailable())
+        m_ui->labelState->setText(tr("The parameter history is off for this run."));
+}
+
+void HistoryWindow::addNewChanges()
+{
+    m_changes->prependChanges(m_recorder->store()->changes(m_changes->newestId()));
 }
 
 const BackupRecord *HistoryWindow::selectedBackup() const

@@ -35,6 +35,10 @@ public slots:
     void refresh();
 
 private:
+    void refreshBackups();
+    void refreshChanges();
+    // Only the rows stored since: a long journal is not read again for each upload.
+    void addNewChanges();
     void onSelectionChanged();
     void onExport();
     void onSaveBackupNow();
