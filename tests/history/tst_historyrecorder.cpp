@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,15 @@ void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
     const int old = field.value(gimbalParam);
     const int edited = old == 100 ? 101 : 100;
     QSignalSpy unsaved(recorder.get(), &HistoryRecorder::unsavedChangesChanged);
+    // The open window follows the journal.
+    HistoryWindow window(recorder.get());
+    const QAbstractItemModel *shown = window.findChild<QTableView *>("tableChanges")->model();
+    const auto shownRow = [shown](int row) {
+        QStringList cells;
+        for (int column = 0; column < shown->columnCount(); ++column)
+            cells << shown->index(row, column).data().toString();
+        return cells.join(QLatin1Char('|'));
+    };
     QVERIFY(uploadEnds([&] { link()->setParameter(field, edited, true); }));
 
     QList<ChangeRecord> changes = store->changes();
@@ -135,6 +145,12 @@ void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
     QVERIFY(!changes.first().savedToFlash);
     QVERIFY(recorder->hasUnsavedChanges());
     QCOMPARE(unsaved.count(), 1);
+    QCOMPARE(shown->rowCount(), 1);
+    QVERIFY2(shownRow(0).contains(
+                 QStringLiteral("Max Rotation Speed Tilt (°/s)|%1 → %2|edit|acknowledged")
+                     .arg(old)
+                     .arg(edited)),
+             qPrintable(shownRow(0)));
 
     sim->clearFrames();
     QVERIFY(uploadEnds([&] { QCOMPARE(recorder->undoLastChange(), QString()); }));
@@ -154,6 +170,9 @@ void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
     QTRY_VERIFY_WITH_TIMEOUT(!recorder->hasUnsavedChanges(), 20000);
     for (const ChangeRecord &change : store->changes())
         QVERIFY(change.savedToFlash);
+    QCOMPARE(shown->rowCount(), 2);
+    QVERIFY2(shownRow(0).contains(QStringLiteral("|undo|in flash")), qPrintable(shownRow(0)));
+    QVERIFY2(shownRow(1).endsWith(QStringLiteral("|edit|in flash")), qPrintable(shownRow(1)));
 }
 
 void TestHistoryRecorder::cutOffUploadIsUnconfirmed()

@@ -78,6 +78,7 @@ private slots:
     void unusableFileLeavesHistoryOff_data();
     void unusableFileLeavesHistoryOff();
     void damagedFileIsMovedAside();
+    void failedWriteSwitchesOffOnce();
 
 private:
     QTemporaryDir dir;
@@ -230,6 +231,29 @@ void TestHistoryStore::damagedFileIsMovedAside()
     // The new file works.
     QVERIFY(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 3)));
     QCOMPARE(store.backups().size(), 1);
+}
+
+void TestHistoryStore::failedWriteSwitchesOffOnce()
+{
+    const QString path = dir.filePath(QStringLiteral("midrun.sqlite"));
+    HistoryStore store(path);
+    QSignalSpy notice(&store, &HistoryStore::notice);
+    QVERIFY(store.open());
+    QVERIFY(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 1)));
+    // Another program takes the file for itself, as a full disk would refuse the write.
+    RawFile other(path);
+    QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    QVERIFY(other.exec("INSERT INTO changes (time, field, old_value, new_value, source,"
+                       " confirmed, saved) VALUES (0, 'dir0', 1, -1, 0, 1, 0)"));
+    QVERIFY(!store.addChanges({change("dir0", 1, -1, ParameterSource::Edit, true)}));
+    QCOMPARE(notice.count(), 1);
+    QVERIFY(!store.isAvailable());
+    QCOMPARE(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 2)), 0);
+    QVERIFY(!store.markSavedToFlash());
+    QCOMPARE(notice.count(), 1);
+    // What was stored before is still there.
+    QVERIFY(other.exec("COMMIT"));
+    QCOMPARE(other.value("SELECT COUNT(*) FROM backups").toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryStore)
