@@ -2,7 +2,10 @@
 
 #include <QLocale>
 
-BackupListModel::BackupListModel(QObject *parent) : QAbstractTableModel(parent) {}
+BackupListModel::BackupListModel(QObject *parent)
+    : RecordTableModel({tr("Time"), tr("Reason"), tr("Firmware")}, parent)
+{
+}
 
 void BackupListModel::setBackups(const QList<BackupRecord> &backups)
 {
@@ -29,44 +32,16 @@ QString BackupListModel::reasonText(const BackupRecord &backup)
     return QString();
 }
 
-int BackupListModel::rowCount(const QModelIndex &parent) const
+QVariant BackupListModel::cell(int row, int column) const
 {
-    return parent.isValid() ? 0 : int(m_backups.size());
-}
-
-int BackupListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant BackupListModel::data(const QModelIndex &index, int role) const
-{
-    const BackupRecord *backup = backupAt(index.row());
-    if (!backup || role != Qt::DisplayRole)
-        return QVariant();
-    switch (index.column()) {
+    const BackupRecord &backup = m_backups.at(row);
+    switch (column) {
     case TimeColumn:
-        return QLocale().toString(backup->time.toLocalTime(), QLocale::ShortFormat);
+        return QLocale().toString(backup.time.toLocalTime(), QLocale::ShortFormat);
     case ReasonColumn:
-        return reasonText(*backup);
+        return reasonText(backup);
     case FirmwareColumn:
-        return QString::number(backup->firmwareVersion / 10.0, 'f', 1);
-    default:
-        return QVariant();
-    }
-}
-
-QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case TimeColumn:
-        return tr("Time");
-    case ReasonColumn:
-        return tr("Reason");
-    case FirmwareColumn:
-        return tr("Firmware");
+        return QString::number(backup.firmwareVersion / 10.0, 'f', 1);
     default:
         return QVariant();
     }

@@ -2,15 +2,14 @@
 #define BACKUPLISTMODEL_H
 
 #include "historystore.h"
-
-#include <QAbstractTableModel>
+#include "recordtablemodel.h"
 
 // The stored backups, newest first: time, reason (or the name the user gave) and firmware.
-class BackupListModel : public QAbstractTableModel
+class BackupListModel : public RecordTableModel
 {
     Q_OBJECT
 public:
-    enum Column { TimeColumn, ReasonColumn, FirmwareColumn, ColumnCount };
+    enum Column { TimeColumn, ReasonColumn, FirmwareColumn };
 
     explicit BackupListModel(QObject *parent = nullptr);
 
@@ -18,11 +17,9 @@ public:
     const BackupRecord *backupAt(int row) const;
     static QString reasonText(const BackupRecord &backup);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int records() const override { return int(m_backups.size()); }
+    QVariant cell(int row, int column) const override;
 
 private:
     QList<BackupRecord> m_backups;

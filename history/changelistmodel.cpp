@@ -4,7 +4,11 @@
 
 #include <QLocale>
 
-ChangeListModel::ChangeListModel(QObject *parent) : QAbstractTableModel(parent) {}
+ChangeListModel::ChangeListModel(QObject *parent)
+    : RecordTableModel({tr("Time"), tr("Field"), tr("Old → New"), tr("Source"), tr("Confirmed")},
+                       parent)
+{
+}
 
 void ChangeListModel::setChanges(const QList<ChangeRecord> &changes)
 {
@@ -37,22 +41,10 @@ QString ChangeListModel::sourceText(ParameterSource source)
     return QString();
 }
 
-int ChangeListModel::rowCount(const QModelIndex &parent) const
+QVariant ChangeListModel::cell(int row, int column) const
 {
-    return parent.isValid() ? 0 : int(m_changes.size());
-}
-
-int ChangeListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant ChangeListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_changes.size() || role != Qt::DisplayRole)
-        return QVariant();
-    const ChangeRecord &change = m_changes.at(index.row());
-    switch (index.column()) {
+    const ChangeRecord &change = m_changes.at(row);
+    switch (column) {
     case TimeColumn:
         return QLocale().toString(change.time.toLocalTime(), QLocale::ShortFormat);
     case FieldColumn:
@@ -65,26 +57,6 @@ QVariant ChangeListModel::data(const QModelIndex &index, int role) const
         if (!change.confirmed)
             return tr("not acknowledged");
         return change.savedToFlash ? tr("in flash") : tr("acknowledged");
-    default:
-        return QVariant();
-    }
-}
-
-QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case TimeColumn:
-        return tr("Time");
-    case FieldColumn:
-        return tr("Field");
-    case ValuesColumn:
-        return tr("Old → New");
-    case SourceColumn:
-        return tr("Source");
-    case ConfirmedColumn:
-        return tr("Confirmed");
     default:
         return QVariant();
     }

@@ -2,23 +2,15 @@
 #define CHANGELISTMODEL_H
 
 #include "historystore.h"
-
-#include <QAbstractTableModel>
+#include "recordtablemodel.h"
 
 // The journal, newest first: time, field with its unit, old → new, source and whether the
 // controller acknowledged it.
-class ChangeListModel : public QAbstractTableModel
+class ChangeListModel : public RecordTableModel
 {
     Q_OBJECT
 public:
-    enum Column {
-        TimeColumn,
-        FieldColumn,
-        ValuesColumn,
-        SourceColumn,
-        ConfirmedColumn,
-        ColumnCount
-    };
+    enum Column { TimeColumn, FieldColumn, ValuesColumn, SourceColumn, ConfirmedColumn };
 
     explicit ChangeListModel(QObject *parent = nullptr);
 
@@ -29,11 +21,9 @@ public:
     qint64 newestId() const { return m_changes.isEmpty() ? 0 : m_changes.first().id; }
     static QString sourceText(ParameterSource source);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int records() const override { return int(m_changes.size()); }
+    QVariant cell(int row, int column) const override;
 
 private:
     QList<ChangeRecord> m_changes;

@@ -3,7 +3,10 @@
 #include "fieldlabels.h"
 #include "parametertable.h"
 
-ParameterDiffModel::ParameterDiffModel(QObject *parent) : QAbstractTableModel(parent) {}
+ParameterDiffModel::ParameterDiffModel(QObject *parent)
+    : RecordTableModel({tr("Field"), QString(), QString()}, parent)
+{
+}
 
 void ParameterDiffModel::setBlocks(const GimbalParam &from, const GimbalParam &to,
                                    const QString &fromTitle, const QString &toTitle)
@@ -11,8 +14,7 @@ void ParameterDiffModel::setBlocks(const GimbalParam &from, const GimbalParam &t
     beginResetModel();
     m_from = from;
     m_to = to;
-    m_fromTitle = fromTitle;
-    m_toTitle = toTitle;
+    setTitles({tr("Field"), fromTitle, toTitle});
     m_fields.clear();
     for (const ParameterField &field : ParameterTable::fields()) {
         if (field.value(from) != field.value(to))
@@ -36,44 +38,16 @@ QString ParameterDiffModel::summary() const
         .arg(ParameterTable::Size);
 }
 
-int ParameterDiffModel::rowCount(const QModelIndex &parent) const
+QVariant ParameterDiffModel::cell(int row, int column) const
 {
-    return parent.isValid() ? 0 : int(m_fields.size());
-}
-
-int ParameterDiffModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant ParameterDiffModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_fields.size() || role != Qt::DisplayRole)
-        return QVariant();
-    const ParameterField &field = *m_fields.at(index.row());
-    switch (index.column()) {
+    const ParameterField &field = *m_fields.at(row);
+    switch (column) {
     case FieldColumn:
         return FieldLabels::label(field);
     case FromColumn:
         return field.value(m_from);
     case ToColumn:
         return field.value(m_to);
-    default:
-        return QVariant();
-    }
-}
-
-QVariant ParameterDiffModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section) {
-    case FieldColumn:
-        return tr("Field");
-    case FromColumn:
-        return m_fromTitle;
-    case ToColumn:
-        return m_toTitle;
     default:
         return QVariant();
     }
