@@ -4,6 +4,8 @@
 #include "calibwarningdialog.h"
 #include "commrt.h"
 #include "helppages.h"
+#include "historywindow.h"
+#include "parameterdiffdialog.h"
 #include "parameterfile.h"
 #include "recentfolders.h"
 #include "telemetrypanel.h"
@@ -43,6 +45,8 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
     connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
             &ToolSettingPage::onCalibSensor);
     connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
+    ui->pushButtonHistory->setEnabled(false);
+    connect(ui->pushButtonHistory, &QPushButton::clicked, this, &ToolSettingPage::onHistory);
     connect(commrt, &Commrt::statusChangedText, this, &ToolSettingPage::onLinkStatus,
             Qt::QueuedConnection);
 }
@@ -143,6 +147,13 @@ bool ToolSettingPage::importParameters(const QString &fileName)
     const ParameterFile::Result result = ParameterFile::read(fileName, &loaded);
     QString problem = ParameterFile::describeReadFailure(result, fileName);
     if (result.status == ParameterFile::Ok) {
+        ParameterDiffDialog preview(
+            this,
+            tr("Load the parameter file %1 into the controller?")
+                .arg(QDir::toNativeSeparators(fileName)),
+            gimbalParam, loaded, tr("Controller"), tr("File"));
+        if (preview.exec() != QDialog::Accepted)
+            return false;
         const Commrt::WriteResult written = commrt->setParameters(loaded);
         if (written == Commrt::WriteResult::Accepted) {
             emit configurationLoaded();
@@ -167,6 +178,25 @@ bool ToolSettingPage::linkForCalibration()
         return true;
     emit noticeStatusChanged(tr("Not connected to the controller: connect first to calibrate."));
     return false;
+}
+
+void ToolSettingPage::setHistory(HistoryRecorder *recorder)
+{
+    m_history = recorder;
+    ui->pushButtonHistory->setEnabled(recorder);
+}
+
+void ToolSettingPage::onHistory()
+{
+    if (!m_history)
+        return;
+    if (!m_historyWindow) {
+        m_historyWindow = new HistoryWindow(m_history, this);
+        m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
 }
 
 void ToolSettingPage::onCalibSensor()

@@ -1,9 +1,12 @@
 #ifndef TOOLSETTINGPAGE_H
 #define TOOLSETTINGPAGE_H
 
+#include <QPointer>
 #include <QWidget>
 
 class Commrt;
+class HistoryRecorder;
+class HistoryWindow;
 
 namespace Ui {
 class ToolSettingPage;
@@ -23,7 +26,11 @@ public:
     // need the controller's parameters read on this connection: a file of a block that was never
     // read would look like a backup, and an import would overwrite what was never seen.
     bool exportParameters(const QString &fileName);
+    // An import shows how the file differs from the controller and sends nothing unless the user
+    // agrees.
     bool importParameters(const QString &fileName);
+    // The History button opens the recorder's window; without a recorder it stays disabled.
+    void setHistory(HistoryRecorder *recorder);
 
 signals:
     // The parameter block now holds a loaded file, on its way to the controller; the receiver
@@ -43,6 +50,7 @@ private slots:
     void onImprotParameters();
     void onCalibSensor();
     void onCalibAngle();
+    void onHistory();
     void onLinkStatus(quint16 code);
 
 private:
@@ -54,6 +62,8 @@ private:
 
     Ui::ToolSettingPage *ui;
     Commrt *commrt;
+    HistoryRecorder *m_history = nullptr;
+    QPointer<HistoryWindow> m_historyWindow;
 };
 
 #endif

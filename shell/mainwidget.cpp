@@ -2,6 +2,7 @@
 #include "commrt.h"
 #include "contentwidget.h"
 #include "feedbacksnapshot.h"
+#include "historyrecorder.h"
 #include "linklogger.h"
 #include "portwatcher.h"
 #include "programfiles.h"
@@ -11,6 +12,8 @@
 #include "titlewidget.h"
 #include "toolsettingpage.h"
 #include "toolwidget.h"
+#include "unsavedflashguard.h"
+#include "updatesettingpage.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -117,6 +120,7 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
     connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
     connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
+    setUpHistory();
 
     m_commrt->start(QThread::InheritPriority);
 
@@ -181,6 +185,33 @@ int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
     return index;
 }
 
+void mainWidget::setUpHistory()
+{
+    auto *store = new HistoryStore(HistoryStore::defaultPath(), this);
+    // Said once and without waiting for an answer: nothing the user does is held up.
+    connect(store, &HistoryStore::notice, this, [this](const QString &text) {
+        auto *box =
+            new QMessageBox(QMessageBox::Information, tr("Notice"), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
+    store->open();
+    m_history = new HistoryRecorder(m_commrt, store, this);
+    m_flashGuard = new UnsavedFlashGuard(m_commrt, m_history, this);
+    // Direct, so that it comes before the queued connect of the link.
+    connect(m_toolBar, &toolWidget::serialConnect, m_history, &HistoryRecorder::connectionStarting);
+    connect(m_history, &HistoryRecorder::unsavedChangesChanged, m_toolBar,
+            &toolWidget::setWriteFlashHighlighted);
+    connect(m_history, &HistoryRecorder::unsavedChangesChanged, m_statusBar,
+            &statusWidget::setUnsavedChanges);
+    m_toolBar->setDisconnectCheck(
+        [this] { return m_flashGuard->settle(tr("Disconnect from the controller?")); });
+    m_content->toolPage->setHistory(m_history);
+    m_content->upgradePage->setBackupHook(
+        [this] { return m_history->backupBeforeUpgrade(); });
+}
+
 void mainWidget::paintEvent(QPaintEvent *)
 {
     QBitmap mask(size());
@@ -223,6 +254,9 @@ void mainWidget::closeEvent(QCloseEvent *event)
             return;
         }
         m_content->stopUpgrade();
+    } else if (!m_flashGuard->settle(tr("Close Kavrel IV?"))) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class Commrt;
+class HistoryRecorder;
+class UnsavedFlashGuard;
 class QMenu;
 class QThread;
 class Reconnector;
@@ -36,12 +38,13 @@ public:
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
     contentWidget *pageContainer() const { return m_content; }
+    HistoryRecorder *history() const { return m_history; }
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Asks first while a firmware upgrade runs.
+    // Asks first while a firmware upgrade runs, and while changes wait for the flash.
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -62,6 +65,7 @@ private:
     // Sends the command, or says in the status bar that there is no link to send it on; true
     // when it went out.
     bool requestAction(quint8 code);
+    void setUpHistory();
 
     QString m_picName;
     Commrt *m_commrt;
@@ -72,6 +76,8 @@ private:
     statusWidget *m_statusBar;
     contentWidget *m_content;
     titleWidget *m_titleBar;
+    HistoryRecorder *m_history = nullptr;
+    UnsavedFlashGuard *m_flashGuard = nullptr;
 };
 
 #endif

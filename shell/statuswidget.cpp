@@ -14,11 +14,17 @@ statusWidget::statusWidget(QWidget *parent) : QWidget(parent)
     statusLabel->setContentsMargins(5, 0, 0, 0);
     stateLabel = new QLabel(this);
     stateLabel->setContentsMargins(0, 0, 20, 0);
+    flashLabel = new QLabel(this);
+    flashLabel->setContentsMargins(0, 0, 10, 0);
+    QPalette flashPalette = flashLabel->palette();
+    flashPalette.setColor(QPalette::WindowText, QColor(0xff, 0xa7, 0x26));
+    flashLabel->setPalette(flashPalette);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(statusLabel);
     layout->addStretch();
+    layout->addWidget(flashLabel);
     layout->addWidget(stateLabel);
 }
 
@@ -30,6 +36,16 @@ QString statusWidget::statusText() const
 QString statusWidget::stateText() const
 {
     return stateLabel->text();
+}
+
+QString statusWidget::flashText() const
+{
+    return flashLabel->text();
+}
+
+void statusWidget::setUnsavedChanges(bool unsaved)
+{
+    flashLabel->setText(unsaved ? tr("Changes not saved to flash") : QString());
 }
 
 void statusWidget::statusTextChanged(quint16 code)

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-// The status bar: the last link or command status on the left, the gimbal's state on the right.
+// The status bar: the last link or command status on the left; on the right whether changes
+// wait for the flash, and the gimbal's state.
 class statusWidget : public QWidget
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
 
     QString statusText() const;
     QString stateText() const;
+    QString flashText() const;
 
 public slots:
     void statusTextChanged(quint16 code);
@@ -23,10 +25,12 @@ public slots:
     void onPortOpenFailed(const QString &portName, const QString &reason);
     // The port is open but the controller has stopped answering on it.
     void showNoAnswer(const QString &portName);
+    void setUnsavedChanges(bool unsaved);
 
 private:
     QLabel *statusLabel;
     QLabel *stateLabel;
+    QLabel *flashLabel;
 };
 
 #endif

@@ -31,6 +31,16 @@ QString blueButtonStyle()
            QLatin1String(hoverAndPressed);
 }
 
+// Write Flash while changes wait for the flash.
+QString highlightedButtonStyle()
+{
+    return QStringLiteral("QPushButton{border: 2px solid #222222; border-radius: 4px;"
+                          " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #ffd27f,"
+                          " stop: 0.5 #ffa726, stop: 1 #f57c00); min-width: 80px;"
+                          " color: rgb(0,0,0); font-weight: bold;}") +
+           QLatin1String(hoverAndPressed);
+}
+
 QString greyButtonStyle()
 {
     return QStringLiteral("QPushButton{border: 1px solid #222222; border-radius: 5px;"
@@ -160,6 +170,8 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
 void toolWidget::connectPort()
 {
     if (isConnected) {
+        if (m_disconnectCheck && !m_disconnectCheck())
+            return;
         showDisconnected();
         return;
     }
@@ -252,4 +264,10 @@ void toolWidget::onDisplayCloseCOMPort()
 {
     if (isConnected)
         showDisconnected();
+}
+
+void toolWidget::setWriteFlashHighlighted(bool highlighted)
+{
+    writeFlashButton->setStyleSheet(highlighted ? highlightedButtonStyle() : blueButtonStyle());
+    writeFlashButton->setProperty("highlighted", highlighted);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -27,6 +29,9 @@ public:
     // The user's intent as shown by the Connect button, not the state of the link.
     bool isConnected = false;
     QListWidget *pageList;
+
+    // Asked before Disconnect takes effect; false keeps the link.
+    void setDisconnectCheck(std::function<bool()> check) { m_disconnectCheck = std::move(check); }
 
 signals:
     void serialConnect();
@@ -51,6 +56,8 @@ public slots:
     void onConnectFailed();
     // A firmware upgrade holds the port: nothing that would use it may be started meanwhile.
     void setUpgradeRunning(bool running);
+    // Marks Write Flash while the controller holds changes its flash lacks.
+    void setWriteFlashHighlighted(bool highlighted);
 
 public:
     // The plain name of the chosen port, as the link opens it.
@@ -60,6 +67,7 @@ private:
     void showDisconnected();
     void showConnectable();
     bool m_listed = false;
+    std::function<bool()> m_disconnectCheck;
 };
 
 #endif

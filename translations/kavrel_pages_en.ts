@@ -420,5 +420,21 @@
         <source>Notice</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Load the parameter file %1 into the controller?</source>
+        <translation>Load the parameter file %1 into the controller?</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
 </context>
 </TS>

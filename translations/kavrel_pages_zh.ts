@@ -420,5 +420,21 @@
         <source>Notice</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Load the parameter file %1 into the controller?</source>
+        <translation>将参数文件 %1 载入控制器？</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
 </context>
 </TS>

@@ -78,6 +78,18 @@ Stop the upgrade and close Kavrel IV?</translation>
         <source>Stop and close</source>
         <translation>Stop and close</translation>
     </message>
+    <message>
+        <source>Disconnect from the controller?</source>
+        <translation>Disconnect from the controller?</translation>
+    </message>
+    <message>
+        <source>Close Kavrel IV?</source>
+        <translation>Close Kavrel IV?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>statusWidget</name>
@@ -187,6 +199,10 @@ Stop the upgrade and close Kavrel IV?</translation>
         <source>No answer from the controller on %1</source>
         <translation>No answer from the controller on %1</translation>
     </message>
+    <message>
+        <source>Changes not saved to flash</source>
+        <translation>Changes not saved to flash</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>
@@ -273,6 +289,37 @@ Stop the upgrade and close Kavrel IV?</translation>
         <location line="+53"/>
         <source>Disconnect</source>
         <translation>Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedFlashGuard</name>
+    <message>
+        <source>Changes not saved to flash</source>
+        <translation>Changes not saved to flash</translation>
+    </message>
+    <message>
+        <source>The controller holds changes that are not saved to its flash; they are lost when it is switched off.</source>
+        <translation>The controller holds changes that are not saved to its flash; they are lost when it is switched off.</translation>
+    </message>
+    <message>
+        <source>Save to flash</source>
+        <translation>Save to flash</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Not connected to the controller: the changes cannot be saved to its flash.</source>
+        <translation>Not connected to the controller: the changes cannot be saved to its flash.</translation>
+    </message>
+    <message>
+        <source>Writing the flash failed: the changes are still not saved.</source>
+        <translation>Writing the flash failed: the changes are still not saved.</translation>
     </message>
 </context>
 </TS>

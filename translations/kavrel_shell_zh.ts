@@ -78,6 +78,18 @@ Stop the upgrade and close Kavrel IV?</source>
         <source>Stop and close</source>
         <translation>停止并关闭</translation>
     </message>
+    <message>
+        <source>Disconnect from the controller?</source>
+        <translation>断开与控制器的连接？</translation>
+    </message>
+    <message>
+        <source>Close Kavrel IV?</source>
+        <translation>关闭 Kavrel IV？</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>statusWidget</name>
@@ -187,6 +199,10 @@ Stop the upgrade and close Kavrel IV?</source>
         <source>No answer from the controller on %1</source>
         <translation>%1 上的控制器无应答</translation>
     </message>
+    <message>
+        <source>Changes not saved to flash</source>
+        <translation>修改未写入闪存</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>
@@ -273,6 +289,37 @@ Stop the upgrade and close Kavrel IV?</source>
         <location line="+53"/>
         <source>Disconnect</source>
         <translation>断开</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedFlashGuard</name>
+    <message>
+        <source>Changes not saved to flash</source>
+        <translation>修改未写入闪存</translation>
+    </message>
+    <message>
+        <source>The controller holds changes that are not saved to its flash; they are lost when it is switched off.</source>
+        <translation>控制器中有尚未写入闪存的修改，断电后将丢失。</translation>
+    </message>
+    <message>
+        <source>Save to flash</source>
+        <translation>写入闪存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not connected to the controller: the changes cannot be saved to its flash.</source>
+        <translation>未连接控制器：无法将修改写入闪存。</translation>
+    </message>
+    <message>
+        <source>Writing the flash failed: the changes are still not saved.</source>
+        <translation>写入闪存失败：修改仍未保存。</translation>
     </message>
 </context>
 </TS>

@@ -124,11 +124,9 @@ void updatesettingpage::startUpgrade()
     if (!confirmRun(check.fileSize, check.imageLength))
         return;
     if (m_backupHook) {
-        const QString backup = m_backupHook();
-        addLogLine({backup.isEmpty()
-                        ? tr("No backup of the parameters was made.")
-                        : tr("Parameters backed up to %1").arg(QDir::toNativeSeparators(backup)),
-                    UpgradeLog::Tone::Plain});
+        const QString line = m_backupHook();
+        if (!line.isEmpty())
+            addLogLine({line, UpgradeLog::Tone::Plain});
     }
 
     m_link->closeLink();

@@ -36,10 +36,9 @@ public:
     bool isUpgradeRunning() const { return m_running; }
     // Stops a running upgrade as Cancel does; the library ends the run soon after.
     void cancelUpgrade();
-
     // Asked after the user has confirmed a run, while the link still holds the controller:
-    // makes a backup of the parameters and returns where it went, empty when none was made.
-    // The confirmation mentions the backup only while a hook is set.
+    // makes a backup of the parameters and returns the log's line about it (where it went, or
+    // why there is none). The confirmation mentions the backup only while a hook is set.
     void setBackupHook(std::function<QString()> hook) { m_backupHook = std::move(hook); }
 
     // Without an answer from the bootloader for this long, the log says what to check.

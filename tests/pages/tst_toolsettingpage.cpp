@@ -1,4 +1,6 @@
 #include "commrt.h"
+#include "parameterdiffmodel.h"
+#include "parameterdiffview.h"
 #include "parameterfile.h"
 #include "simlink.h"
 #include "toolsettingpage.h"
@@ -85,6 +87,7 @@ private slots:
     void exportAddsSuffix();
     void exportFailureIsReported();
     void exportThenImportRestoresAndUploads();
+    void importPreviewCancelledSendsNothing();
     void badImportChangesNothing_data();
     void badImportChangesNothing();
     void telemetryFields();
@@ -162,7 +165,9 @@ void TestToolSettingPage::exportThenImportRestoresAndUploads()
     QVERIFY(sim->waitUntilQuiet());
     sim->clearFrames();
     QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
+    DialogAnswer preview("okButton");
     QVERIFY(page->importParameters(path));
+    QVERIFY(preview.shown);
     QCOMPARE(loaded.count(), 1);
     QVERIFY(sameBlock(gimbalParam, saved));
 
@@ -174,6 +179,39 @@ void TestToolSettingPage::exportThenImportRestoresAndUploads()
     QCOMPARE(quint8(frame[32]), saved.motor_torque_pan);
     QCOMPARE(qint8(frame[33]), saved.dir[0]);
     QCOMPARE(quint8(frame[43]), saved.index[2]);
+}
+
+void TestToolSettingPage::importPreviewCancelledSendsNothing()
+{
+    GimbalParam other = sampleBlock();
+    other.pitch_max_rate = 12;
+    other.motor_torque_roll = 190;
+    const QString path = dir.filePath("preview.conf");
+    QCOMPARE(ParameterFile::write(path, other).status, ParameterFile::Ok);
+
+    const GimbalParam before = gimbalParam;
+    QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
+    QString summary;
+    int rows = -1;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer.stop();
+        auto *view = dialog->findChild<ParameterDiffView *>();
+        summary = view ? view->summary() : QString();
+        rows = view ? view->model()->rowCount() : -1;
+        dialog->reject();
+    });
+    timer.start(10);
+    QVERIFY(!page->importParameters(path));
+    QCOMPARE(rows, 2);
+    QVERIFY2(summary.contains("2 of 35"), qPrintable(summary));
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(sameBlock(gimbalParam, before));
+    QVERIFY(sim->waitUntilQuiet());
+    QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }
 
 void TestToolSettingPage::badImportChangesNothing_data()

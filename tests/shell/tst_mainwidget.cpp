@@ -1,7 +1,9 @@
 #include "basicsettingpage.h"
 #include "commrt.h"
 #include "contentwidget.h"
+#include "historyrecorder.h"
 #include "mainwidget.h"
+#include "parametertable.h"
 #include "portnaming.h"
 #include "programfiles.h"
 #include "settingsfile.h"
@@ -30,6 +32,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -79,14 +82,14 @@ void answerNextMessageBox(QString *text)
     timer->start(10);
 }
 
-// A firmware file of 128 KiB: at the real line speed its upgrade takes about 12 s.
-QString writeFirmware(const QTemporaryDir &dir)
+// A firmware file, by default of 128 KiB: at the real line speed its upgrade takes about 12 s.
+QString writeFirmware(const QTemporaryDir &dir, int size = 128 * 1024)
 {
     const QString path = dir.filePath("fw.syaf2");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(128 * 1024, '\x5a'));
+    file.write(QByteArray("\x01\x02\x03\x04", 4) + QByteArray(size, '\x5a'));
     return path;
 }
 
@@ -139,10 +142,25 @@ private slots:
     void silentControllerIsNamedInTheBar();
     void upgradeLocksPortControlsAndCloseAsksFirst();
     void helpOpensTheManualOrSaysWhereItIs();
+    void changesNotInFlashAskBeforeLeaving();
+    void upgradeBacksUpTheParametersFirst();
+    void failedFlashKeepsTheProgramOpen();
+
+private:
+    QTemporaryDir m_runtime;
 };
 
 void TstMainWidget::initTestCase()
 {
+    // Ports that simulators of other tests announce must not join this window's list: a single
+    // new one would be chosen for it.
+    QVERIFY(m_runtime.isValid());
+    QFile::setPermissions(m_runtime.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    // A history of this run only, in the test folder Qt's test mode gives.
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(HistoryStore::defaultPath() + QLatin1String(suffix));
     // The test program holds its own sys.ini and language folder beside itself.
     QVERIFY(SettingsFile::path().startsWith(QCoreApplication::applicationDirPath()));
     const QString languageDir =
@@ -542,9 +560,128 @@ void TstMainWidget::helpOpensTheManualOrSaysWhereItIs()
     QFile::remove(manual);
 }
 
+void TstMainWidget::changesNotInFlashAskBeforeLeaving()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    statusWidget *statusBar = window.statusBarWidget();
+    HistoryRecorder *history = window.history();
+    const ParameterField &field = ParameterTable::field("motor_torque_roll");
+    const auto connectAndEdit = [&] {
+        toolBar->connectButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+        const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+        QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
+        QTRY_VERIFY_WITH_TIMEOUT(history->hasUnsavedChanges(), 20000);
+        QVERIFY(toolBar->writeFlashButton->property("highlighted").toBool());
+        QCOMPARE(statusBar->flashText(), QStringLiteral("Changes not saved to flash"));
+    };
+    const auto answer = [](const char *button, QString *asked) {
+        answerNextDialog<QMessageBox>([button, asked](QMessageBox *box) {
+            *asked = box->text();
+            if (auto *push = box->findChild<QPushButton *>(button))
+                push->click();
+            else
+                box->reject();
+        });
+    };
+    connectAndEdit();
+
+    QString asked;
+    answer("cancel", &asked);
+    QVERIFY(!window.close());
+    QVERIFY2(asked.contains("not saved to its flash"), qPrintable(asked));
+    QVERIFY(window.isVisible());
+
+    asked.clear();
+    answer("discardButton", &asked);
+    toolBar->connectButton->click();
+    QVERIFY(!asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.link()->isConnected(), 20000);
+    QVERIFY(!history->hasUnsavedChanges());
+    QVERIFY(!toolBar->writeFlashButton->property("highlighted").toBool());
+    QVERIFY(statusBar->flashText().isEmpty());
+
+    connectAndEdit();
+    asked.clear();
+    answer("saveButton", &asked);
+    QVERIFY(window.close());
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(!history->hasUnsavedChanges());
+    if (history->store()->isAvailable())
+        QVERIFY(history->store()->changes().first().savedToFlash);
+    // Nothing left to ask about.
+    window.show();
+    QVERIFY(window.close());
+}
+
+void TstMainWidget::upgradeBacksUpTheParametersFirst()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    mainWidget window;
+    window.show();
+    window.toolBarWidget()->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    HistoryStore *store = window.history()->store();
+    QVERIFY(store->isAvailable());
+    const GimbalParam read = gimbalParam;
+
+    updatesettingpage *page = window.pageContainer()->upgradePage;
+    auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
+    startUpgrade(page, writeFirmware(dir, 4096));
+    const QString log = page->findChild<QTextEdit *>("textEdit")->toPlainText();
+    QVERIFY2(log.contains(QDir::toNativeSeparators(store->path())), qPrintable(log));
+    const BackupRecord newest = store->backups().first();
+    QCOMPARE(newest.reason, BackupReason::BeforeUpgrade);
+    QVERIFY(std::memcmp(&newest.params, &read, sizeof read) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.pageContainer()->upgradeRunning() && start->isEnabled(),
+                             60000);
+}
+
+void TstMainWidget::failedFlashKeepsTheProgramOpen()
+{
+    SimProcess sim({"--reject-actions", "3"});
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    mainWidget window;
+    window.show();
+    window.toolBarWidget()->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    const ParameterField &field = ParameterTable::field("motor_torque_tilt");
+    const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+    QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
+    QTRY_VERIFY_WITH_TIMEOUT(window.history()->hasUnsavedChanges(), 20000);
+
+    QString failure;
+    answerNextDialog<QMessageBox>([&failure](QMessageBox *box) {
+        box->findChild<QPushButton *>("saveButton")->click();
+        answerNextDialog<QMessageBox>([&failure](QMessageBox *notice) {
+            failure = notice->text();
+            notice->accept();
+        });
+    });
+    QVERIFY(!window.close());
+    QVERIFY2(failure.contains("still not saved"), qPrintable(failure));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.history()->hasUnsavedChanges());
+    QVERIFY(!window.history()->store()->changes().first().savedToFlash);
+
+    answerNextDialog<QMessageBox>(
+        [](QMessageBox *box) { box->findChild<QPushButton *>("discardButton")->click(); });
+    QVERIFY(window.close());
+}
+
 int main(int argc, char *argv[])
 {
     useOwnRuntimeFolder();
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     TstMainWidget test;
     const int result = QTest::qExec(&test, argc, argv);

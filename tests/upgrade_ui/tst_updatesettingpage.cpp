@@ -184,7 +184,7 @@ void TestUpdateSettingPage::wholeUpgrade()
     bool backupAskedWhileLinked = false;
     fixture.page.setBackupHook([&] {
         backupAskedWhileLinked = link.isConnected();
-        return dir.filePath("backup.conf");
+        return QStringLiteral("Parameters backed up to ") + dir.filePath("backup.conf");
     });
     const QString asked = fixture.start();
     QVERIFY2(asked.startsWith("Write fw.syaf2 (5,172 bytes) into the controller?") &&
