@@ -152,6 +152,12 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             &toolWidget::onDisplayCloseCOMPort);
     connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
             &statusWidget::onDisplayCloseCOMPort);
+    // After a good upgrade the link goes back to the controller by itself, as the user's Connect
+    // would: it asks until the restarted application answers, and reads before it writes.
+    connect(m_content->upgradePage, &updatesettingpage::upgradeSucceeded, m_toolBar, [this] {
+        if (!m_toolBar->isConnected)
+            m_toolBar->connectPort();
+    });
     connect(m_content, &contentWidget::upgradeRunningChanged, m_toolBar,
             &toolWidget::setUpgradeRunning);
 }
@@ -208,8 +214,7 @@ void mainWidget::setUpHistory()
     m_toolBar->setDisconnectCheck(
         [this] { return m_flashGuard->settle(tr("Disconnect from the controller?")); });
     m_content->toolPage->setHistory(m_history);
-    m_content->upgradePage->setBackupHook(
-        [this] { return m_history->backupBeforeUpgrade(); });
+    m_content->upgradePage->setBackupHook([this] { return m_history->backupBeforeUpgrade(); });
 }
 
 void mainWidget::paintEvent(QPaintEvent *)

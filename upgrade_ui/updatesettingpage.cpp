@@ -262,6 +262,7 @@ void updatesettingpage::finishRun()
             {tr("Once the controller is connected again, the firmware version it reports shows "
                 "here."),
              UpgradeLog::Tone::Plain});
+        emit upgradeSucceeded();
     }
     emit upgradeRunning(false);
 }

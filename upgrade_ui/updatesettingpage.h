@@ -49,6 +49,9 @@ signals:
     void displayCloseCOMPort();
     // A run has begun (true) or ended (false): the port is the bootloader's meanwhile.
     void upgradeRunning(bool running);
+    // The firmware was written and started: the controller comes back in its application on
+    // the same port. Emitted just before upgradeRunning(false).
+    void upgradeSucceeded();
 
 private slots:
     void startUpgrade();

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -145,19 +146,11 @@ private slots:
     void changesNotInFlashAskBeforeLeaving();
     void upgradeBacksUpTheParametersFirst();
     void failedFlashKeepsTheProgramOpen();
-
-private:
-    QTemporaryDir m_runtime;
+    void goodUpgradeConnectsAgain();
 };
 
 void TstMainWidget::initTestCase()
 {
-    // Ports that simulators of other tests announce must not join this window's list: a single
-    // new one would be chosen for it.
-    QVERIFY(m_runtime.isValid());
-    QFile::setPermissions(m_runtime.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     // A history of this run only, in the test folder Qt's test mode gives.
     for (const char *suffix : {"", "-wal", "-shm"})
         QFile::remove(HistoryStore::defaultPath() + QLatin1String(suffix));
@@ -676,6 +669,30 @@ void TstMainWidget::failedFlashKeepsTheProgramOpen()
     answerNextDialog<QMessageBox>(
         [](QMessageBox *box) { box->findChild<QPushButton *>("discardButton")->click(); });
     QVERIFY(window.close());
+}
+
+void TstMainWidget::goodUpgradeConnectsAgain()
+{
+    SimProcess sim;
+    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QTemporaryDir dir;
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    toolBar->connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+
+    updatesettingpage *page = window.pageContainer()->upgradePage;
+    QSignalSpy succeeded(page, &updatesettingpage::upgradeSucceeded);
+    startUpgrade(page, writeFirmware(dir, 4096));
+    QVERIFY(!window.link()->isConnected());
+    QVERIFY(succeeded.wait(60000));
+    // Back in its application, the controller is read again without a click.
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    QVERIFY(window.link()->isConnected());
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(window.statusBarWidget()->statusText(), QStringLiteral("Connected"));
 }
 
 int main(int argc, char *argv[])
