@@ -41,6 +41,7 @@ void LinkSession::restartReading(Events &events)
 LinkSession::Events LinkSession::connectStarted()
 {
     Events events;
+    m_silenceReported = false;
     m_lastGimbalState = 255;
     restartReading(events);
     return events;
@@ -108,10 +109,13 @@ LinkSession::Events LinkSession::frameSent()
         return events;
     }
     // Lost: from now on every period asks for the parameters again, with a stop command, until
-    // the controller answers.
-    if (m_connected) {
+    // the controller answers. A controller that never answered on this port is reported once
+    // the same way, so that the silence does not go unsaid.
+    if (m_connected)
         ++m_statistics.linkLosses;
+    if (!m_silenceReported) {
         events.add(EventKind::Status, StatusDisconnected);
+        m_silenceReported = true;
         m_lastGimbalState = 255;
     }
     restartReading(events);
@@ -123,6 +127,7 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
 {
     Events events;
     ++m_statistics.replies;
+    m_silenceReported = false;
     if (!m_connected) {
         m_connected = true;
         events.add(EventKind::Status, StatusConnected);

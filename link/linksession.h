@@ -79,7 +79,8 @@ public:
 
     // Builds the next request frame (status 0xFB for a parameter upload).
     Events buildFrame(quint8 *frame, const GimbalParam &params, const ExtParam &ext);
-    // Counts a sent frame as unanswered; past MaxMissed the link is lost (status 0xFF once).
+    // Counts a sent frame as unanswered; past MaxMissed the link is lost (status 0xFF once, also
+    // when the controller never answered since the connect).
     Events frameSent();
     // Acts on a reply frame whose CRC matched, filling the records.
     Events handleReply(const quint8 *frame, GimbalParam &params, ExtParam &ext,
@@ -94,7 +95,8 @@ private:
     quint8 m_request = 0;
     bool m_hold = false;
     bool m_connected = false;
-    bool m_paramsTaken = false; // the ReadParams reply of this connection has been handled
+    bool m_silenceReported = false; // status 0xFF went out since the last reply
+    bool m_paramsTaken = false;     // the ReadParams reply of this connection has been handled
     bool m_parametersRead = false;
     quint16 m_missed = 0;
     quint8 m_deviceType = 0;

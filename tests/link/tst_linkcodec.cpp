@@ -423,6 +423,15 @@ void TestLinkCodec::linkLossAfter52UnansweredFrames()
         QCOMPARE(link.sent(), EventList{});
     }
 
+    // A controller that never answers is reported once as well.
+    LinkSession silent;
+    silent.connectStarted();
+    int reports = 0;
+    for (int i = 0; i < 120; ++i)
+        reports += listOf(silent.frameSent()).count({Kind::Status, StatusDisconnected});
+    QCOMPARE(reports, 1);
+    QCOMPARE(silent.statistics().linkLosses, quint64(0));
+
     // The same gimbal state as before the loss is reported again.
     QCOMPARE(link.receive(reply(ReadParams, 0, 2)),
              (EventList{{Kind::Status, StatusConnected}, {Kind::GimbalState, 2}}));
