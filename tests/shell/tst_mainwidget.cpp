@@ -117,6 +117,23 @@ public:
     QList<QUrl> urls;
 };
 
+// Makes the simulator's port the saved one, so that the next window picks it.
+bool useSimulator(const SimProcess &sim)
+{
+    if (sim.portPath().isEmpty())
+        return false;
+    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    return true;
+}
+
+// Shows the window, clicks Connect and waits until the controller's parameters are read.
+bool connectAndRead(mainWidget &window)
+{
+    window.show();
+    window.toolBarWidget()->connectButton->click();
+    return QTest::qWaitFor([&window] { return window.link()->parametersRead(); }, 20000);
+}
+
 } // namespace
 
 class TstMainWidget : public QObject
@@ -367,8 +384,7 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
 void TstMainWidget::connectsToSimulatedController()
 {
     SimProcess sim;
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
     window.show();
@@ -432,8 +448,7 @@ void TstMainWidget::failedConnectOffersConnectAgain()
 void TstMainWidget::silentControllerIsNamedInTheBar()
 {
     SimProcess sim({"--silent-after", "40"});
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
     window.show();
@@ -455,8 +470,7 @@ void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()
 {
     // At the real line speed the 128 KiB image takes about 12 s: time enough to look and ask.
     SimProcess sim({"--line-timing"});
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     QTemporaryDir dir;
     const QString firmware = writeFirmware(dir);
 
@@ -556,8 +570,7 @@ void TstMainWidget::helpOpensTheManualOrSaysWhereItIs()
 void TstMainWidget::changesNotInFlashAskBeforeLeaving()
 {
     SimProcess sim;
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
     window.show();
     toolWidget *toolBar = window.toolBarWidget();
@@ -615,13 +628,10 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
 void TstMainWidget::upgradeBacksUpTheParametersFirst()
 {
     SimProcess sim;
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     QTemporaryDir dir;
     mainWidget window;
-    window.show();
-    window.toolBarWidget()->connectButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    QVERIFY(connectAndRead(window));
     HistoryStore *store = window.history()->store();
     QVERIFY(store->isAvailable());
     const GimbalParam read = gimbalParam;
@@ -641,12 +651,9 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
 void TstMainWidget::failedFlashKeepsTheProgramOpen()
 {
     SimProcess sim({"--reject-actions", "3"});
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
-    window.show();
-    window.toolBarWidget()->connectButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    QVERIFY(connectAndRead(window));
     const ParameterField &field = ParameterTable::field("motor_torque_tilt");
     const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
     QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
@@ -674,14 +681,11 @@ void TstMainWidget::failedFlashKeepsTheProgramOpen()
 void TstMainWidget::goodUpgradeConnectsAgain()
 {
     SimProcess sim;
-    QVERIFY2(!sim.portPath().isEmpty(), "gimbal-sim did not start");
-    writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(sim.portPath()));
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     QTemporaryDir dir;
     mainWidget window;
-    window.show();
     toolWidget *toolBar = window.toolBarWidget();
-    toolBar->connectButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    QVERIFY(connectAndRead(window));
 
     updatesettingpage *page = window.pageContainer()->upgradePage;
     QSignalSpy succeeded(page, &updatesettingpage::upgradeSucceeded);
