@@ -161,9 +161,8 @@ private slots:
     void upgradeLocksPortControlsAndCloseAsksFirst();
     void helpOpensTheManualOrSaysWhereItIs();
     void changesNotInFlashAskBeforeLeaving();
-    void upgradeBacksUpTheParametersFirst();
+    void upgradeBacksUpFirstAndConnectsAgain();
     void failedFlashKeepsTheProgramOpen();
-    void goodUpgradeConnectsAgain();
 };
 
 void TstMainWidget::initTestCase()
@@ -625,7 +624,7 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     QVERIFY(window.close());
 }
 
-void TstMainWidget::upgradeBacksUpTheParametersFirst()
+void TstMainWidget::upgradeBacksUpFirstAndConnectsAgain()
 {
     SimProcess sim;
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
@@ -638,7 +637,9 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
 
     updatesettingpage *page = window.pageContainer()->upgradePage;
     auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
+    QSignalSpy succeeded(page, &updatesettingpage::upgradeSucceeded);
     startUpgrade(page, writeFirmware(dir, 4096));
+    QVERIFY(!window.link()->isConnected());
     const QString log = page->findChild<QTextEdit *>("textEdit")->toPlainText();
     QVERIFY2(log.contains(QDir::toNativeSeparators(store->path())), qPrintable(log));
     const BackupRecord newest = store->backups().first();
@@ -646,6 +647,11 @@ void TstMainWidget::upgradeBacksUpTheParametersFirst()
     QVERIFY(std::memcmp(&newest.params, &read, sizeof read) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window.pageContainer()->upgradeRunning() && start->isEnabled(),
                              60000);
+    // Back in its application, the controller is read again without a click.
+    QCOMPARE(succeeded.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
+    QCOMPARE(window.toolBarWidget()->connectButton->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(window.statusBarWidget()->statusText(), QStringLiteral("Connected"));
 }
 
 void TstMainWidget::failedFlashKeepsTheProgramOpen()
@@ -676,27 +682,6 @@ void TstMainWidget::failedFlashKeepsTheProgramOpen()
     answerNextDialog<QMessageBox>(
         [](QMessageBox *box) { box->findChild<QPushButton *>("discardButton")->click(); });
     QVERIFY(window.close());
-}
-
-void TstMainWidget::goodUpgradeConnectsAgain()
-{
-    SimProcess sim;
-    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
-    QTemporaryDir dir;
-    mainWidget window;
-    toolWidget *toolBar = window.toolBarWidget();
-    QVERIFY(connectAndRead(window));
-
-    updatesettingpage *page = window.pageContainer()->upgradePage;
-    QSignalSpy succeeded(page, &updatesettingpage::upgradeSucceeded);
-    startUpgrade(page, writeFirmware(dir, 4096));
-    QVERIFY(!window.link()->isConnected());
-    QVERIFY(succeeded.wait(60000));
-    // Back in its application, the controller is read again without a click.
-    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
-    QVERIFY(window.link()->isConnected());
-    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
-    QCOMPARE(window.statusBarWidget()->statusText(), QStringLiteral("Connected"));
 }
 
 int main(int argc, char *argv[])
