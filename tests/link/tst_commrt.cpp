@@ -531,7 +531,10 @@ void TestCommrt::noWriteBeforeTheRead()
 
     // The controller stays silent for the first ten requests after the port opens.
     Session session({"--trace", "-", "--silent-after", "0", "--silent-for", "10"});
-    auto &[sim, link, recorder] = session;
+    // Named references, not a structured binding: the lambdas below capture them.
+    SimProcess &sim = session.sim;
+    Commrt &link = session.link;
+    LinkRecorder &recorder = session.recorder;
     const ParameterField &torque = ParameterTable::field("motor_torque_tilt");
     GimbalParam chosen = {};
     chosen.motor_torque_tilt = 5;
@@ -568,7 +571,10 @@ void TestCommrt::noWriteBeforeTheRead()
 void TestCommrt::blockSwapsAreAtomic()
 {
     Session session({"--trace", "-"});
-    auto &[sim, link, recorder] = session;
+    // Named references, not a structured binding: the lambdas below capture them.
+    SimProcess &sim = session.sim;
+    Commrt &link = session.link;
+    LinkRecorder &recorder = session.recorder;
     QVERIFY(waitForConnection(recorder));
 
     // Two blocks that differ in every field the frame carries.
