@@ -23,7 +23,7 @@ const QColor green(0x2E, 0x8B, 0x3E);
 const QColor blue(0x2F, 0x6A, 0xC4);
 const QColor grey(0x45, 0x45, 0x45);
 
-struct ChartSpec
+struct ChartLayout
 {
     QList<Field> fields;
     double minimumSpan; // auto scale
@@ -33,7 +33,7 @@ struct ChartSpec
 
 // Gyroscope, acceleration and attitude, in the order of the sensor fields above the graphs.
 // The minimum spans keep resting noise a thin band; the fixed scales cover a gimbal at work.
-const ChartSpec chartSpecs[] = {
+const ChartLayout chartLayouts[] = {
     {{GyroX, GyroY, GyroZ}, 2.0, -200, 200},
     {{AccX, AccY, AccZ, AccNorm}, 1.0, -20, 20},
     {{Tilt, Roll, Pan}, 4.0, -180, 180},
@@ -88,16 +88,16 @@ TelemetryPanel::TelemetryPanel(QWidget *parent)
     m_ui->setupUi(this);
     m_charts = {m_ui->chartGyro, m_ui->chartAcc, m_ui->chartAttitude};
     for (int c = 0; c < m_charts.size(); ++c) {
-        const ChartSpec &spec = chartSpecs[c];
+        const ChartLayout &layout = chartLayouts[c];
         QList<StripChart::Series> series;
-        for (int i = 0; i < spec.fields.size(); ++i) {
-            const Field field = spec.fields[i];
+        for (int i = 0; i < layout.fields.size(); ++i) {
+            const Field field = layout.fields[i];
             series.append(
                 {field, seriesName(field), seriesColor(i, field), describe(field).decimals});
         }
         m_charts[c]->setSource(&m_history);
         m_charts[c]->setSeries(series);
-        m_charts[c]->setScale(spec.minimumSpan, spec.fixedLow, spec.fixedHigh);
+        m_charts[c]->setScale(layout.minimumSpan, layout.fixedLow, layout.fixedHigh);
     }
 
     for (int seconds : windowSeconds)
