@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. full: the whole suite, all tests (GUI tests on Qt's offscreen platform);
 #   2. package: the Debian package, built, checked by lintian (no errors), extracted into a
-#      scratch folder, its programs started there with --version;
+#      scratch folder, its programs started there with --version; then the end-to-end scenarios
+#      (tests/e2e) drive the unpacked program in a window under Xvfb against gimbal-sim;
 #   3. asan, tsan: the non-GUI core (link, bootloader library, simulator) under
 #      AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the pages that change
 #      the parameter records under ThreadSanitizer (offscreen);
@@ -73,6 +74,25 @@ stage_package() {
     done
     rm -rf "$scratch"
     echo "package $deb checked"
+    package_e2e "$deb"
+}
+
+# The user stories, through real input events, on the program as the package installs it.
+package_e2e() { # deb
+    echo "== end-to-end scenarios of the installed program"
+    local log status=0 counts
+    log=$(mktemp)
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        /usr/bin/python3 tests/e2e/run_e2e.py --deb "$1" --sim build/bin/gimbal-sim 2>&1 |
+        tee "$log" || status=$?
+    counts=$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$log")
+    rm -f "$log"
+    if [ -n "$counts" ]; then
+        set -- $counts
+        passed=$((passed + $1))
+        failed=$((failed + $2))
+    fi
+    return $status
 }
 
 stage_asan() {
