@@ -16,6 +16,7 @@ Scenario names as arguments run only those. Prints a line per scenario and
 """
 
 import argparse
+import contextlib
 import ctypes
 import glob
 import os
@@ -215,12 +216,23 @@ class Scenario:
         with open(desktop) as entry:
             command = re.search(r"^Exec=(\S+)", entry.read(), re.M).group(1)
         program = os.path.join(self.root, "usr/bin", command)
-        self.app_err = open(os.path.join(self.dir, "app.err"), "a")
-        self.app = subprocess.Popen([program], env=self.env, stdout=self.app_err,
-                                    stderr=self.app_err, cwd=self.env["HOME"],
-                                    preexec_fn=end_with_parent)
-        self.window = wait_until(lambda: self.find_window("^Kavrel IV$"), "the main window")
-        return self.window
+        errors = os.path.join(self.dir, "app.err")
+        for attempt in (1, 2):
+            with open(errors, "a") as err:
+                self.app = subprocess.Popen([program], env=self.env, stdout=err, stderr=err,
+                                            cwd=self.env["HOME"], preexec_fn=end_with_parent)
+            try:
+                self.window = wait_until(lambda: self.find_window("^Kavrel IV$"),
+                                         "the main window")
+                return self.window
+            except ScenarioFailed:
+                # A busy X server now and then turns a client away; that is no fault of ours.
+                with open(errors) as err:
+                    refused = "could not connect to display" in err.read()
+                if attempt == 2 or not refused:
+                    raise
+                print("    note: the X server refused the program's connection; started again",
+                      flush=True)
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
@@ -283,7 +295,7 @@ class Scenario:
 
     def click(self, control, button=1, window=None, places=MAIN):
         x, y = self.point(places[control], window)
-        run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+        run("xdotool", "mousemove", str(x), str(y), "click", str(button))
 
     def keys(self, *names):
         run("xdotool", "key", "--delay", "60", *names)
@@ -314,8 +326,11 @@ class Scenario:
                           recursive=True)
         if not paths:
             return []
-        with sqlite3.connect("file:%s?mode=ro" % paths[0], uri=True) as db:
-            return db.execute(query).fetchall()
+        try:
+            with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % paths[0], uri=True)) as db:
+                return db.execute(query).fetchall()
+        except sqlite3.OperationalError:  # the program is writing: ask again
+            return []
 
     # --- steps shared by the stories
 
@@ -349,8 +364,8 @@ def write_values(sim, since, byte):
 # --- the stories
 
 
-def scenario_connect_edit(s):
-    """First connect, then edits of a rate box through the keyboard and the mouse wheel."""
+def connect_and_set_roll_rate(s):
+    """Connects to a new simulator and sets the roll rate box to 42 with digits and Return."""
     sim = s.start_sim()
     s.write_settings(Port=sim.port)
     s.start_app()
@@ -358,32 +373,18 @@ def scenario_connect_edit(s):
     s.connect(sim)
     s.shot("connected")
     expect(not sim.writes(), "the program wrote before the user changed anything")
-
-    # Digits and Return send what the box shows.
     s.edit("roll_rate", "ctrl+a", "=42", "Return")
     wait_until(lambda: 42 in write_values(sim, 0, ROLL_RATE), "WriteParams with roll rate 42")
-    s.shot("roll-42")
-    wait_until(lambda: s.history("SELECT old_value, new_value FROM changes "
-                                 "WHERE field LIKE '%roll_max_rate%'") == [(SIM_ROLL_RATE, 42)],
-               "the history to hold roll rate 30 -> 42")
+    return sim
 
-    # Key sequences in the roll rate box, each followed by a marker: a value typed into the
-    # heading rate box and sent with Return, which also sends every edit still waiting. So the
-    # trace up to the marker tells what the keys sent and what they left waiting.
-    # (keys, roll rate the keys send themselves, roll rate after the marker, story); None:
-    # nothing new, the controller keeps its value.
-    cases = [
-        (["ctrl+a", "=2", "BackSpace", "Return"], None, None, "2 typed, BackSpace, Return"),
-        (["ctrl+a", "BackSpace", "Return"], None, None, "the box emptied, Return"),
-        (["ctrl+a", "=7", "Escape", "Return"], None, None, "7 typed, Escape, Return"),
-        (["ctrl+a", "=7", "Escape", "Tab"], None, None, "7 typed, Escape, Tab"),
-        (["ctrl+a", "=5", "Tab"], None, 5, "5 typed, Tab (the edit waits)"),
-        (["Up", "Return"], 6, 6, "Up arrow, Return"),
-        (["Down", "Down", "Return"], 4, 4, "Down arrow twice, Return"),
-        (["wheel-up", "Return"], 5, 5, "the wheel a notch up, Return"),
-    ]
+
+def check_key_sequences(s, sim, held, cases):
+    """Runs key sequences in the roll rate box, each followed by a marker: a value typed into the
+    heading rate box and sent with Return, which also sends every edit still waiting. So the
+    trace up to the marker tells what the keys sent and what they left waiting.
+    cases: (keys, roll rate the keys send themselves, roll rate the marker carries, story);
+    None: nothing new, the controller keeps its value."""
     problems = []
-    held = 42
     for marker, (keys, sends, after, story) in enumerate(cases, start=61):
         since = len(sim.writes())
         if keys[0] == "wheel-up":
@@ -408,6 +409,32 @@ def scenario_connect_edit(s):
         held = frames[at][ROLL_RATE]
     s.shot("done")
     expect(not problems, "; ".join(problems))
+
+
+def scenario_connect_edit(s):
+    """First connect and edits of a rate box: digits, Tab, the arrow keys, the wheel."""
+    sim = connect_and_set_roll_rate(s)
+    s.shot("roll-42")
+    wait_until(lambda: s.history("SELECT old_value, new_value FROM changes "
+                                 "WHERE field LIKE '%roll_max_rate%'") == [(SIM_ROLL_RATE, 42)],
+               "the history to hold roll rate 30 -> 42")
+    check_key_sequences(s, sim, 42, [
+        (["ctrl+a", "=5", "Tab"], None, 5, "5 typed, Tab (the edit waits)"),
+        (["Up", "Return"], 6, 6, "Up arrow, Return"),
+        (["Down", "Down", "Return"], 4, 4, "Down arrow twice, Return"),
+        (["wheel-up", "Return"], 5, 5, "the wheel a notch up, Return"),
+    ])
+
+
+def scenario_unfinished_edits(s):
+    """An empty or unfinished box is never sent; Escape puts back what the box held."""
+    sim = connect_and_set_roll_rate(s)
+    check_key_sequences(s, sim, 42, [
+        (["ctrl+a", "=2", "BackSpace", "Return"], None, None, "2 typed, BackSpace, Return"),
+        (["ctrl+a", "BackSpace", "Return"], None, None, "the box emptied, Return"),
+        (["ctrl+a", "=7", "Escape", "Tab"], None, None, "7 typed, Escape, Tab"),
+        (["ctrl+a", "=7", "Escape", "Return"], None, None, "7 typed, Escape, Return"),
+    ])
 
 
 def opened_ports(scenario):
@@ -593,6 +620,7 @@ def scenario_language(s):
 
 SCENARIOS = [
     ("connect-edit", scenario_connect_edit),
+    ("unfinished-edits", scenario_unfinished_edits),
     ("port-list", scenario_port_list),
     ("replug", scenario_replug),
     ("upgrade-recovery", scenario_upgrade_recovery),
