@@ -82,7 +82,7 @@ package_e2e() { # deb
     echo "== end-to-end scenarios of the installed program"
     local log status=0 counts
     log=$(mktemp)
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
         /usr/bin/python3 tests/e2e/run_e2e.py --deb "$1" --sim build/bin/gimbal-sim 2>&1 |
         tee "$log" || status=$?
     counts=$(sed -n 's/^e2e: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$log")

@@ -8,8 +8,11 @@ What counts is what the simulator received (its --trace) and what the program wr
 sys.ini, its history database, the window titles of its dialogs); screenshots are the evidence
 and are kept, with everything else of the scenario, when it fails.
 
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \\
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \\
         /usr/bin/python3 tests/e2e/run_e2e.py --deb build/kavrel-iv_*.deb --sim build/bin/gimbal-sim
+
+(-noreset: an X server resets whenever its last client leaves, such as each xdotool call, and
+turns away the clients that connect meanwhile.)
 
 Scenario names as arguments run only those. Prints a line per scenario and
 "e2e: N passed, M failed"; exits with 1 when one failed.
@@ -33,7 +36,7 @@ import traceback
 # Link frames (64 bytes): the request code in byte 12; the parameter fields at fixed bytes.
 WRITE_PARAMS = 0x01
 READ_PARAMS = 0x11
-ROLL_RATE, PITCH_RATE, HEADING_RATE = 18, 19, 20
+ROLL_RATE, HEADING_RATE = 18, 20
 TORQUE_PAN = 32
 # The simulator's parameters at start.
 SIM_ROLL_RATE = 30
@@ -45,12 +48,10 @@ MAIN = {
     "language": ("tl", 113, 12),  # the globe: the word beside it is shorter in Chinese
     "close": ("tr", -24, 12),
     "connect": ("tr", -71, 89),
-    "page_basic": ("tl", 42, 70),
     "page_tool": ("tl", 106, 70),
     "page_info": ("tl", 170, 70),
     # Basic page: the rate boxes (their text)
     "roll_rate": ("tl", 383, 280),
-    "pitch_rate": ("tl", 383, 319),
     "heading_rate": ("tl", 383, 358),
     # Tool page
     "import": ("tl", 698, 309),
@@ -216,23 +217,12 @@ class Scenario:
         with open(desktop) as entry:
             command = re.search(r"^Exec=(\S+)", entry.read(), re.M).group(1)
         program = os.path.join(self.root, "usr/bin", command)
-        errors = os.path.join(self.dir, "app.err")
-        for attempt in (1, 2):
-            with open(errors, "a") as err:
-                self.app = subprocess.Popen([program], env=self.env, stdout=err, stderr=err,
-                                            cwd=self.env["HOME"], preexec_fn=end_with_parent)
-            try:
-                self.window = wait_until(lambda: self.find_window("^Kavrel IV$"),
-                                         "the main window")
-                return self.window
-            except ScenarioFailed:
-                # A busy X server now and then turns a client away; that is no fault of ours.
-                with open(errors) as err:
-                    refused = "could not connect to display" in err.read()
-                if attempt == 2 or not refused:
-                    raise
-                print("    note: the X server refused the program's connection; started again",
-                      flush=True)
+        self.app_errors = os.path.join(self.dir, "app.err")
+        with open(self.app_errors, "a") as err:
+            self.app = subprocess.Popen([program], env=self.env, stdout=err, stderr=err,
+                                        cwd=self.env["HOME"], preexec_fn=end_with_parent)
+        self.window = wait_until(lambda: self.find_window("^Kavrel IV$"), "the main window")
+        return self.window
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
@@ -266,7 +256,10 @@ class Scenario:
     def find_window(self, title):
         """The id of a visible window of the program whose title matches, else None."""
         if self.app.poll() is not None:
-            raise ScenarioFailed("the program ended with status %s" % self.app.returncode)
+            with open(self.app_errors, errors="replace") as err:
+                said = err.read().strip().splitlines()
+            raise ScenarioFailed("the program ended with status %s%s" % (
+                self.app.returncode, ": " + said[0] if said else ""))
         found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid),
                     check=False).split()
         for window in reversed(found):
