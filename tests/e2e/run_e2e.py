@@ -331,7 +331,6 @@ class Scenario:
         """Clicks Connect and waits until the program has read the controller."""
         self.click("connect")
         wait_until(lambda: sim.requests(READ_PARAMS), "a ReadParams request at the simulator")
-        # The history records the first complete read of a connection.
         # The history takes its backup once the first read of a connection is complete.
         self.wait_log(r"backup at connect of", "the program's first read")
 
@@ -471,21 +470,24 @@ def scenario_replug(s):
     s.start_app()
     s.connect(sim)
     # The link disappears, then comes back for a new pseudo-terminal (which may reuse the number).
-    gone = wait_until(lambda: not os.path.lexists(link) and time.monotonic_ns(),
-                      "the simulator to unplug", timeout=20, interval=0.01)
+    wait_until(lambda: not os.path.lexists(link), "the simulator to unplug", timeout=20,
+               interval=0.01)
     back = wait_until(lambda: os.path.lexists(link) and time.monotonic_ns(),
                       "the simulator to plug in again", interval=0.01)
     s.shot("unplugged")
-    expect(back > gone, "the port came back before it went")
-    first_after = wait_until(lambda: next((f for t, f in sim.frames() if t > back), None),
-                             "a request on the returned port (the program must reconnect "
-                             "within 1.5 s)", timeout=REPLUG_DEADLINE + 2)
-    seconds = (next(t for t, f in sim.frames() if t > back) - back) / 1e9
-    s.shot("reconnected")
-    expect(first_after[12] == READ_PARAMS,
-           "the first request after the return was 0x%02x, not a read" % first_after[12])
+    wait_until(lambda: any(t > back for t, _ in sim.frames()),
+               "a request on the returned port (the program must reconnect within 1.5 s)",
+               timeout=REPLUG_DEADLINE + 2)
+    seconds = (next(t for t, _ in sim.frames() if t > back) - back) / 1e9
     expect(seconds <= REPLUG_DEADLINE,
            "reconnected %.2fs after the port came back (1.5s allowed)" % seconds)
+    # Reads before it writes: the controller may have changed while it was away.
+    wait_until(lambda: any(frame[12] == READ_PARAMS for t, frame in sim.frames() if t > back),
+               "a ReadParams request after the return")
+    codes = [frame[12] for t, frame in sim.frames() if t > back]
+    expect(WRITE_PARAMS not in codes[:codes.index(READ_PARAMS)],
+           "the program wrote before it read the returned controller")
+    s.shot("reconnected")
 
 
 def scenario_upgrade_recovery(s):
