@@ -329,8 +329,8 @@ void TestBasicSettingPage::keySequences_data()
     QTest::addColumn<QString>("box");
     // Space-separated: "click" clicks into the box, "@name" into another spin box, "^A" is
     // Ctrl+A, "BS" BackSpace, "Esc", "Ret", "Tab", "Up", "Down", "PgUp", "WheelUp" and
-    // "WheelDown" are those keys and wheel notches over the box with the focus; anything else
-    // is typed.
+    // "WheelDown" are those keys and wheel notches over the box with the focus (over the named
+    // widget with "@name" appended); anything else is typed.
     QTest::addColumn<QString>("keys");
     // "frameByte=value ...": what the upload carried; empty: nothing was uploaded.
     QTest::addColumn<QString>("sent");
@@ -364,6 +364,8 @@ void TestBasicSettingPage::keySequences_data()
     row("leading zero", roll, "click ^A 025 Ret", "18=25", "25", false);
     row("emptied beside a pending edit", roll, "@spinBoxPitchMaxRate ^A 66 click ^A BS Ret",
         "18=40 19=66", "40", false);
+    row("emptied, then a choice", roll, "click ^A 2 BS WheelDown@comboBoxDefaultMode", "18=40 14=1",
+        "40", false);
     row("lone minus", minimum, "click ^A - Ret", "", "-90", false);
     row("negative", minimum, "click ^A -12 Ret", "24=-12", "-12", false);
 }
@@ -399,7 +401,9 @@ void TestBasicSettingPage::keySequences()
         else if (named.contains(token))
             QTest::keyClick(focus, named.value(token));
         else if (token.startsWith("Wheel"))
-            turnWheel(focus, token == "WheelUp" ? 1 : -1);
+            turnWheel(token.contains('@') ? child<QWidget>(qPrintable(token.section('@', 1)))
+                                          : focus,
+                      token.startsWith("WheelUp") ? 1 : -1);
         else
             QTest::keyClicks(focus, token);
         if (QTest::currentTestFailed())
