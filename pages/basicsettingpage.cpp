@@ -5,6 +5,7 @@
 #include "helppages.h"
 #include "parametertable.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,6 +86,13 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
                         choice(ui->comboBoxTiltChannel, "index0"),
                         choice(ui->comboBoxModeChannel, "index1"),
                         choice(ui->comboBoxPanChannel, "index2")};
+    m_reverseBoxes = {ui->checkBoxTiltRev, ui->checkBoxModeRev, ui->checkBoxPanRev};
+    for (const SpinControl &control : std::as_const(m_spinControls))
+        m_inputs.append({control.box, control.box->toolTip()});
+    for (const ChoiceControl &control : std::as_const(m_choiceControls))
+        m_inputs.append({control.box, control.box->toolTip()});
+    for (QCheckBox *box : std::as_const(m_reverseBoxes))
+        m_inputs.append({box, box->toolTip()});
 
     m_docBaseUrl = HelpPages::folder(language);
     HelpPages::prepareView(ui->webView);
@@ -131,6 +139,9 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
             &BasicSettingPage::onMotorTorqueTilt);
     connect(ui->spinBoxMotorTorquePan, &QSpinBox::valueChanged, this,
             &BasicSettingPage::onMotorTorquePan);
+    connect(m_commrt, &Commrt::parametersChanged, this, &BasicSettingPage::onParametersRead);
+    connect(m_commrt, &Commrt::parametersUploaded, this, &BasicSettingPage::onParametersUploaded);
+    connect(m_commrt, &Commrt::statusChangedText, this, &BasicSettingPage::followLink);
 
     // The group boxes pick the help page under the pointer. Mouse moves without a button reach
     // a widget only when it tracks the mouse; the labels, combo boxes and sliders named here pass
@@ -163,6 +174,12 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
     m_productPicture = QPixmap(QStringLiteral(":/images/Kvr.png"));
     ui->label->setPixmap(m_productPicture);
     ui->label->setFixedSize(m_productPicture.size());
+
+    // A page built after the read (the link may be up already) takes the block as read.
+    if (m_commrt->parametersRead())
+        onParametersRead();
+    else
+        showNotLive();
 }
 
 BasicSettingPage::~BasicSettingPage()
@@ -172,16 +189,110 @@ BasicSettingPage::~BasicSettingPage()
 
 void BasicSettingPage::updatePage()
 {
+    if (!m_commrt->parametersRead()) {
+        showNotLive();
+        return;
+    }
+    if (!m_live) {
+        onParametersRead();
+        return;
+    }
+    showBlock(gimbalParam, false);
+}
+
+void BasicSettingPage::onParametersRead()
+{
+    // Also emitted by a read that did not complete; the link tells whether it did.
+    if (!m_commrt->parametersRead()) {
+        showNotLive();
+        return;
+    }
+    // A new read replaces the block, pending edits included.
+    m_controllerParams = gimbalParam;
+    m_readOnce = true;
+    m_live = true;
+    clearPending();
+    setInputsLive(true, QString());
+    showBlock(gimbalParam, false);
+}
+
+void BasicSettingPage::onParametersUploaded(const ParameterUpload &upload)
+{
+    if (!upload.confirmed || !m_live) {
+        followLink();
+        return;
+    }
+    // Edits made while the upload was under way stay as they are.
+    m_controllerParams = upload.after;
+    showBlock(gimbalParam, true);
+}
+
+void BasicSettingPage::followLink()
+{
+    if (m_live && !m_commrt->parametersRead())
+        showNotLive();
+}
+
+void BasicSettingPage::showBlock(const GimbalParam &params, bool keepPending)
+{
     m_isUpdating = true;
     for (const ChoiceControl &control : std::as_const(m_choiceControls))
-        control.box->setCurrentIndex(control.field->value(gimbalParam));
-    for (const SpinControl &control : std::as_const(m_spinControls))
-        control.box->setValue(control.field->value(gimbalParam));
+        control.box->setCurrentIndex(control.field->value(params));
+    for (SpinControl &control : m_spinControls) {
+        // A box being typed into keeps its text, finished or not.
+        if (keepPending && (control.pending || !control.box->hasAcceptableInput()))
+            continue;
+        control.box->setValue(control.field->value(params));
+        control.editStart = control.box->value();
+    }
     // Only the reversed code counts as reversed; 1 and anything else show as normal.
-    ui->checkBoxTiltRev->setChecked(gimbalParam.dir[0] == -1);
-    ui->checkBoxModeRev->setChecked(gimbalParam.dir[1] == -1);
-    ui->checkBoxPanRev->setChecked(gimbalParam.dir[2] == -1);
+    for (int i = 0; i < m_reverseBoxes.size(); ++i) {
+        m_reverseBoxes[i]->setTristate(false);
+        m_reverseBoxes[i]->setChecked(params.dir[i] == -1);
+    }
     m_isUpdating = false;
+}
+
+void BasicSettingPage::showNotLive()
+{
+    m_live = false;
+    // Disabling a box with the focus ends its editing; nothing of it may reach the block.
+    m_isUpdating = true;
+    clearPending();
+    if (m_readOnce) {
+        setInputsLive(false, tr("The last value read from the controller, not live: connect to "
+                                "the controller to change it."));
+        showBlock(m_controllerParams, false);
+    } else {
+        setInputsLive(false, tr("Not read from the controller yet: connect to the controller "
+                                "to show and change this value."));
+        for (const SpinControl &control : std::as_const(m_spinControls))
+            control.box->clear();
+        for (const ChoiceControl &control : std::as_const(m_choiceControls))
+            control.box->setCurrentIndex(-1);
+        for (QCheckBox *box : std::as_const(m_reverseBoxes)) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        }
+    }
+    m_isUpdating = false;
+}
+
+void BasicSettingPage::setInputsLive(bool live, const QString &toolTip)
+{
+    for (const auto &input : std::as_const(m_inputs)) {
+        input.first->setEnabled(live);
+        input.first->setToolTip(live ? input.second : toolTip);
+    }
+}
+
+void BasicSettingPage::clearPending()
+{
+    for (SpinControl &control : m_spinControls) {
+        control.pending = false;
+        control.pendingAtStart = false;
+    }
+    setSpinBoxStyle(m_normalStyle);
 }
 
 void BasicSettingPage::updateTelemetryInfo()
@@ -198,12 +309,13 @@ void BasicSettingPage::storeChoice(const char *fieldName, int value)
 {
     if (m_isUpdating)
         return;
+    putBackUnfinished();
     const ParameterField &field = ParameterTable::field(fieldName);
     GimbalParam candidate = gimbalParam;
     field.store(candidate, value);
     const bool upload = limitsInOrder(candidate);
     if (accepted(m_commrt->setParameter(field, value, upload)) && upload)
-        setSpinBoxStyle(m_normalStyle);
+        clearPending();
 }
 
 // A typed number goes into the block at once but waits for Return or Enter to be uploaded.
@@ -212,16 +324,45 @@ void BasicSettingPage::storeEdit(const char *fieldName, int value)
     if (m_isUpdating)
         return;
     const ParameterField &field = ParameterTable::field(fieldName);
-    if (accepted(m_commrt->setParameter(field, value, false)))
-        spinBoxOf(field)->setStyleSheet(m_highlightStyle);
+    if (accepted(m_commrt->setParameter(field, value, false))) {
+        SpinControl &control = spinControlOf(field);
+        control.pending = true;
+        control.box->setStyleSheet(m_highlightStyle);
+    }
 }
 
 void BasicSettingPage::uploadEdits()
 {
+    putBackUnfinished();
+    const auto isPending = [](const SpinControl &control) { return control.pending; };
+    if (std::none_of(m_spinControls.cbegin(), m_spinControls.cend(), isPending))
+        return;
     if (!limitsInOrder(gimbalParam))
         return;
     if (accepted(m_commrt->requestParameterWrite()))
-        setSpinBoxStyle(m_normalStyle);
+        clearPending();
+}
+
+void BasicSettingPage::putBackUnfinished()
+{
+    // Boxes that are not live are empty because the page has nothing to show.
+    if (!m_live)
+        return;
+    for (SpinControl &control : m_spinControls) {
+        if (!control.box->hasAcceptableInput())
+            putBack(control, control.field->value(m_controllerParams), false);
+    }
+}
+
+void BasicSettingPage::putBack(SpinControl &control, int value, bool pending)
+{
+    m_isUpdating = true;
+    control.box->setValue(value);
+    m_isUpdating = false;
+    if (!accepted(m_commrt->setParameter(*control.field, value, false)))
+        return;
+    control.pending = pending;
+    control.box->setStyleSheet(pending ? m_highlightStyle : m_normalStyle);
 }
 
 bool BasicSettingPage::limitsInOrder(const GimbalParam &candidate)
@@ -229,8 +370,8 @@ bool BasicSettingPage::limitsInOrder(const GimbalParam &candidate)
     const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(candidate);
     if (!inverted)
         return true;
-    spinBoxOf(inverted->minimum)->setStyleSheet(m_errorStyle);
-    spinBoxOf(inverted->maximum)->setStyleSheet(m_errorStyle);
+    spinControlOf(inverted->minimum).box->setStyleSheet(m_errorStyle);
+    spinControlOf(inverted->maximum).box->setStyleSheet(m_errorStyle);
     emit noticeStatusChanged(tr("The minimum angle lies above the maximum: fix the red boxes, "
                                 "then press Enter to upload."));
     return false;
@@ -240,8 +381,8 @@ bool BasicSettingPage::accepted(Commrt::WriteResult result)
 {
     if (result == Commrt::WriteResult::Accepted)
         return true;
+    clearPending();
     updatePage();
-    setSpinBoxStyle(m_normalStyle);
     emit noticeStatusChanged(Commrt::describe(result));
     return false;
 }
@@ -252,14 +393,21 @@ void BasicSettingPage::setSpinBoxStyle(const QString &style)
         control.box->setStyleSheet(style);
 }
 
-QSpinBox *BasicSettingPage::spinBoxOf(const ParameterField &field) const
+BasicSettingPage::SpinControl &BasicSettingPage::spinControlOf(const ParameterField &field)
 {
-    for (const SpinControl &control : m_spinControls) {
-        if (control.field == &field)
-            return control.box;
-    }
-    Q_UNREACHABLE();
-    return nullptr;
+    const auto showsField = [&field](const SpinControl &control) {
+        return control.field == &field;
+    };
+    const auto found = std::find_if(m_spinControls.begin(), m_spinControls.end(), showsField);
+    Q_ASSERT(found != m_spinControls.end());
+    return *found;
+}
+
+BasicSettingPage::SpinControl *BasicSettingPage::spinControlOf(const QObject *box)
+{
+    const auto isBox = [box](const SpinControl &control) { return control.box == box; };
+    const auto found = std::find_if(m_spinControls.begin(), m_spinControls.end(), isBox);
+    return found == m_spinControls.end() ? nullptr : &*found;
 }
 
 void BasicSettingPage::onReceiverTypeChanged(int index)
@@ -374,12 +522,20 @@ void BasicSettingPage::onMotorTorquePan(int value)
 
 bool BasicSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto isSpinBox = [watched](const SpinControl &control) { return control.box == watched; };
-    if (std::any_of(m_spinControls.cbegin(), m_spinControls.cend(), isSpinBox)) {
-        if (event->type() == QEvent::KeyPress) {
+    if (SpinControl *control = spinControlOf(watched)) {
+        if (event->type() == QEvent::FocusIn) {
+            control->editStart = control->box->value();
+            control->pendingAtStart = control->pending;
+        } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 uploadEdits();
+                control->editStart = control->box->value();
+                control->pendingAtStart = control->pending;
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                putBack(*control, control->editStart, control->pendingAtStart);
                 return true;
             }
         }

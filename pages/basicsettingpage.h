@@ -2,25 +2,33 @@
 #define BASICSETTINGPAGE_H
 
 #include "commrt.h"
+#include "gimbalrecords.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QSpinBox;
 struct ParameterField;
+struct ParameterUpload;
 
 namespace Ui {
 class BasicSettingPage;
 }
 
 // Shows and edits the controller's basic parameters and the live RC input. Choices upload the
-// whole parameter block at once; numbers typed into spin boxes go into the block at once but are
-// uploaded only on Return or Enter, and their box stays yellow until then. Every change goes
-// through the link, which refuses it until the controller's parameters have been read; the page
-// then shows the block as it is and says why. A minimum above its maximum is not uploaded.
+// whole parameter block at once; numbers typed into spin boxes (or stepped by the arrows and the
+// wheel) go into the block at once but are uploaded only on Return or Enter, and their box stays
+// yellow until then. What a box shows is what is sent: a box left empty or unfinished is never
+// sent but shows the controller's value again, Escape takes a box back to the value it had when
+// it took the focus, and an acknowledged upload shows the values the controller took. Every
+// change goes through the link, which refuses it until the controller's parameters have been
+// read; the page then shows the block as it is and says why. A minimum above its maximum is not
+// uploaded. Until this connection has read the parameters the controls take no input: before the
+// first read they show no value, later the last values read, and their tooltips say why.
 class BasicSettingPage : public QWidget
 {
     Q_OBJECT
@@ -28,7 +36,8 @@ public:
     BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 language);
     ~BasicSettingPage() override;
 
-    // Loads every control from the parameter block without uploading or changing it.
+    // Loads every control from the parameter block without uploading or changing it; without
+    // parameters read on this connection, shows the controls as not live instead.
     void updatePage();
 
 signals:
@@ -64,6 +73,11 @@ private slots:
     void onMotorTorqueRoll(int value);
     void onMotorTorqueTilt(int value);
     void onMotorTorquePan(int value);
+    // This connection read the controller's parameters: they are the controller's values now.
+    void onParametersRead();
+    void onParametersUploaded(const ParameterUpload &upload);
+    // Shows the controls as not live once the link has lost its parameters.
+    void followLink();
 
 private:
     // Help pages; the numbers are those of the help files below, 8 and 12..14 are unused.
@@ -86,6 +100,9 @@ private:
     {
         QSpinBox *box;
         const ParameterField *field;
+        bool pending = false;        // holds an edit not yet uploaded
+        int editStart = 0;           // the value when the box took the focus, for Escape
+        bool pendingAtStart = false; // whether that value was pending
     };
     struct ChoiceControl
     {
@@ -96,13 +113,24 @@ private:
     void storeChoice(const char *fieldName, int value);
     void storeEdit(const char *fieldName, int value);
     void uploadEdits();
+    // Boxes left empty or unfinished show the controller's value again, and the block holds it.
+    void putBackUnfinished();
+    void putBack(SpinControl &control, int value, bool pending);
+    // Shows params in the controls; boxes with a pending edit are left as they are when
+    // keepPending is set.
+    void showBlock(const GimbalParam &params, bool keepPending);
+    // Controls that take no input, with the last values read or, before the first read, none.
+    void showNotLive();
+    void setInputsLive(bool live, const QString &toolTip);
+    void clearPending();
     // False when the block would have a minimum above its maximum; the pair is then marked and
     // the reason shown.
     bool limitsInOrder(const GimbalParam &candidate);
     // Shows a refused change: the controls go back to the block as it is.
     bool accepted(Commrt::WriteResult result);
     void setSpinBoxStyle(const QString &style);
-    QSpinBox *spinBoxOf(const ParameterField &field) const;
+    SpinControl &spinControlOf(const ParameterField &field);
+    SpinControl *spinControlOf(const QObject *box);
     quint8 helpPageAt(QObject *group, const QPoint &pos) const;
     void showHelpPage(quint8 page);
 
@@ -117,6 +145,13 @@ private:
     QPixmap m_productPicture;
     QList<SpinControl> m_spinControls;
     QList<ChoiceControl> m_choiceControls;
+    QList<QCheckBox *> m_reverseBoxes; // tilt, mode, pan
+    // Every control that edits the block, with its own tooltip.
+    QList<QPair<QWidget *, QString>> m_inputs;
+    bool m_live = false;     // the controls show this connection's parameters and take input
+    bool m_readOnce = false; // some connection read the parameters since the page was built
+    // The controller's block as last read or acknowledged.
+    GimbalParam m_controllerParams = {};
 };
 
 #endif

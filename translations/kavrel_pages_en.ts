@@ -9,6 +9,16 @@
         <translation>The minimum angle is above the maximum: correct the red boxes, then press Enter to upload.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The last value read from the controller, not live: connect to the controller to change it.</source>
+        <translation>Last value read from the controller (not live). Connect to the controller to change it.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not read from the controller yet: connect to the controller to show and change this value.</source>
+        <translation>Not yet read from the controller. Connect to the controller to see and change this value.</translation>
+    </message>
+    <message>
         <location filename="../pages/basicsettingpage.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>

@@ -9,6 +9,16 @@
         <translation>最小角度大于最大角度：请修正红色输入框，然后按回车键上传。</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The last value read from the controller, not live: connect to the controller to change it.</source>
+        <translation>这是最后一次从控制器读取的值，并非实时值：请连接控制器后再修改。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not read from the controller yet: connect to the controller to show and change this value.</source>
+        <translation>尚未从控制器读取：请连接控制器以显示和修改此值。</translation>
+    </message>
+    <message>
         <location filename="../pages/basicsettingpage.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>

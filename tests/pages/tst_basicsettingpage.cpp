@@ -1,11 +1,13 @@
 #include "basicsettingpage.h"
 #include "commrt.h"
+#include "parametertable.h"
 #include "simlink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -23,6 +25,16 @@ const char *const spinBoxNames[] = {
     "spinBoxPitchAngleMin", "spinBoxPitchAngleMax",   "spinBoxPanAngleMin",
     "spinBoxPanAngleMax",   "spinBoxMotorTorqueRoll", "spinBoxMotorTorqueTilt",
     "spinBoxMotorTorquePan"};
+// The parameter each spin box above edits.
+const char *const spinBoxFields[] = {"roll_max_rate",     "pitch_max_rate",    "heading_max_rate",
+                                     "roll_angle_zero",   "pitch_angle_zero",  "heading_angle_zero",
+                                     "pitch_angle_min",   "pitch_angle_max",   "heading_angle_min",
+                                     "heading_angle_max", "motor_torque_roll", "motor_torque_tilt",
+                                     "motor_torque_pan"};
+const char *const choiceNames[] = {"comboBoxReceiverType", "comboBoxDefaultMode",
+                                   "comboBoxPitchArMode",  "comboBoxTiltChannel",
+                                   "comboBoxModeChannel",  "comboBoxPanChannel"};
+const char *const reverseNames[] = {"checkBoxTiltRev", "checkBoxModeRev", "checkBoxPanRev"};
 
 bool isYellow(const QSpinBox *box)
 {
@@ -70,6 +82,21 @@ void moveMouseOver(QWidget *widget, QPoint pos = QPoint(-1, -1))
     QApplication::sendEvent(widget, &move);
 }
 
+void turnWheel(QWidget *widget, int notches)
+{
+    const QPointF pos = QRectF(widget->rect()).center();
+    QWheelEvent wheel(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+// The value a request frame carries for a field, signed where the field is.
+int frameValue(const QByteArray &frame, const ParameterField &field)
+{
+    const quint8 byte = quint8(frame.at(field.frameByte));
+    return field.isSigned ? int(qint8(byte)) : int(byte);
+}
+
 } // namespace
 
 class TestBasicSettingPage : public QObject
@@ -87,7 +114,9 @@ private slots:
     void choiceStoresItsCode();
     void refreshNeitherUploadsNorChanges();
     void minimumAboveMaximumIsNotUploaded();
-    void changeBeforeReadIsRefused();
+    void keySequences_data();
+    void keySequences();
+    void valuesOnlyWhileLive();
     void rcSlidersClamp_data();
     void rcSlidersClamp();
     void helpFollowsPointer();
@@ -126,6 +155,11 @@ void TestBasicSettingPage::init()
 void TestBasicSettingPage::cleanup()
 {
     page.reset();
+    // A test that took the link down leaves it read again.
+    if (!sim->commrt()->parametersRead()) {
+        sim->commrt()->connectCom();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->commrt()->parametersRead(), 20000);
+    }
     // Let an upload still under way finish before the next test looks at the frames.
     QVERIFY(sim->waitUntilQuiet());
 }
@@ -290,28 +324,189 @@ void TestBasicSettingPage::minimumAboveMaximumIsNotUploaded()
     QVERIFY(isWhite(minimum) && isWhite(maximum));
 }
 
-void TestBasicSettingPage::changeBeforeReadIsRefused()
+void TestBasicSettingPage::keySequences_data()
 {
-    // A link that has read nothing refuses every change; the page shows the block as it is.
-    Commrt unconnected;
-    BasicSettingPage offline(nullptr, &unconnected, 0);
-    offline.updatePage();
-    QSignalSpy notices(&offline, &BasicSettingPage::noticeStatusChanged);
+    QTest::addColumn<QString>("box");
+    // Space-separated: "click" clicks into the box, "@name" into another spin box, "^A" is
+    // Ctrl+A, "BS" BackSpace, "Esc", "Ret", "Tab", "Up", "Down", "PgUp", "WheelUp" and
+    // "WheelDown" are those keys and wheel notches over the box with the focus (over the named
+    // widget with "@name" appended); anything else is typed.
+    QTest::addColumn<QString>("keys");
+    // "frameByte=value ...": what the upload carried; empty: nothing was uploaded.
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("shown"); // the box's text at the end
+    QTest::addColumn<bool>("yellow");
+    const auto row = [](const char *name, const char *box, const char *keys, const char *sent,
+                        const char *shown, bool yellow) {
+        QTest::newRow(name) << QString(box) << QString(keys) << QString(sent) << QString(shown)
+                            << yellow;
+    };
+
+    // The roll rate holds 40, the tilt rate 50, the tilt minimum -90.
+    const char *const roll = "spinBoxRollMaxRate";
+    const char *const minimum = "spinBoxPitchAngleMin";
+    row("typed", roll, "click ^A 25 Ret", "18=25", "25", false);
+    row("emptied, Return", roll, "click ^A 2 BS Ret", "", "40", false);
+    row("emptied, Tab", roll, "click ^A 2 BS Tab", "", "2", true);
+    row("Tab, Return in the next box", roll, "click ^A 2 BS Tab Ret", "18=2", "2", false);
+    row("clicked away", roll, "click ^A 33 @spinBoxPitchMaxRate", "", "33", true);
+    row("Escape", roll, "click ^A 7 Esc", "", "40", false);
+    row("Escape, Return", roll, "click ^A 7 Esc Ret", "", "40", false);
+    row("Escape keeps an earlier edit", roll, "click ^A 55 Tab click ^A 7 Esc", "", "55", true);
+    row("Escape after Return", roll, "click ^A 33 Ret ^A 5 Esc", "18=33", "33", false);
+    row("Return alone", roll, "click Ret", "", "40", false);
+    row("arrows", roll, "click Up Up Down Ret", "18=41", "41", false);
+    row("arrow waits for Return", roll, "click Up", "", "41", true);
+    row("page up", roll, "click PgUp Ret", "18=50", "50", false);
+    row("wheel", roll, "click WheelUp WheelUp Ret", "18=42", "42", false);
+    row("wheel, Escape", roll, "click WheelDown Esc", "", "40", false);
+    row("digit beyond the range", roll, "click ^A 250 Ret", "18=25", "25", false);
+    row("leading zero", roll, "click ^A 025 Ret", "18=25", "25", false);
+    row("emptied beside a pending edit", roll, "@spinBoxPitchMaxRate ^A 66 click ^A BS Ret",
+        "18=40 19=66", "40", false);
+    row("emptied, then a choice", roll, "click ^A 2 BS WheelDown@comboBoxDefaultMode", "18=40 14=1",
+        "40", false);
+    row("lone minus", minimum, "click ^A - Ret", "", "-90", false);
+    row("negative", minimum, "click ^A -12 Ret", "24=-12", "-12", false);
+}
+
+void TestBasicSettingPage::keySequences()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, sent);
+    QFETCH(QString, shown);
+    QFETCH(bool, yellow);
+
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    auto *target = child<QSpinBox>(qPrintable(box));
+    const auto clickInto = [](QSpinBox *spinBox) {
+        auto *edit = spinBox->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QVERIFY(spinBox->hasFocus());
+    };
+    const QHash<QString, Qt::Key> named = {{"BS", Qt::Key_Backspace}, {"Esc", Qt::Key_Escape},
+                                           {"Ret", Qt::Key_Return},   {"Tab", Qt::Key_Tab},
+                                           {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
+                                           {"PgUp", Qt::Key_PageUp}};
+    for (const QString &token : keys.split(' ')) {
+        QWidget *focus = QApplication::focusWidget();
+        if (token == "click")
+            clickInto(target);
+        else if (token.startsWith('@'))
+            clickInto(child<QSpinBox>(qPrintable(token.mid(1))));
+        else if (token == "^A")
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        else if (named.contains(token))
+            QTest::keyClick(focus, named.value(token));
+        else if (token.startsWith("Wheel"))
+            turnWheel(token.contains('@') ? child<QWidget>(qPrintable(token.section('@', 1)))
+                                          : focus,
+                      token.startsWith("WheelUp") ? 1 : -1);
+        else
+            QTest::keyClicks(focus, token);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QVERIFY(sim->waitUntilQuiet()); // an upload has gone out and been acknowledged by now
+    const QList<QByteArray> uploads = sim->framesWith(SimLink::RequestByte, WriteParams);
+    if (sent.isEmpty()) {
+        QVERIFY(uploads.isEmpty());
+    } else {
+        QVERIFY(!uploads.isEmpty());
+        const QByteArray &frame = uploads.last();
+        for (const QString &item : sent.split(' ')) {
+            const int byte = item.section('=', 0, 0).toInt();
+            QCOMPARE(int(qint8(frame.at(byte))), item.section('=', 1).toInt());
+        }
+    }
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(isYellow(target), yellow);
+    // Every box shows what the block holds, and what the upload carried where nothing waits.
+    for (size_t i = 0; i < std::size(spinBoxNames); ++i) {
+        const QSpinBox *spinBox = child<QSpinBox>(spinBoxNames[i]);
+        const ParameterField &field = ParameterTable::field(spinBoxFields[i]);
+        QVERIFY2(spinBox->hasAcceptableInput(), spinBoxNames[i]);
+        QCOMPARE(field.value(gimbalParam), spinBox->value());
+        if (!uploads.isEmpty() && !isYellow(spinBox))
+            QCOMPARE(frameValue(uploads.last(), field), spinBox->value());
+    }
+}
+
+void TestBasicSettingPage::valuesOnlyWhileLive()
+{
+    Commrt *link = sim->commrt();
+    page.reset();
+    link->disconnectCom();
+    page = std::make_unique<BasicSettingPage>(nullptr, link, quint8(0));
+    page->updatePage(); // as the window does when the page is shown
+    QList<QWidget *> inputs;
+    for (const char *name : spinBoxNames)
+        inputs << child<QWidget>(name);
+    for (const char *name : choiceNames)
+        inputs << child<QWidget>(name);
+    for (const char *name : reverseNames)
+        inputs << child<QWidget>(name);
+    const auto checkInputs = [&inputs](bool enabled, const QString &toolTip) {
+        for (const QWidget *input : std::as_const(inputs)) {
+            QVERIFY2(input->isEnabled() == enabled, qPrintable(input->objectName()));
+            QVERIFY2(input->toolTip() == toolTip, qPrintable(input->objectName()));
+        }
+    };
+
+    // Before the first read: no value, no input, and the tooltip says why.
+    const QString notRead = inputs.first()->toolTip();
+    QVERIFY(!notRead.isEmpty());
+    checkInputs(false, notRead);
+    if (QTest::currentTestFailed())
+        return;
+    for (const char *name : spinBoxNames)
+        QVERIFY2(child<QSpinBox>(name)->text().isEmpty(), name);
+    for (const char *name : choiceNames)
+        QCOMPARE(child<QComboBox>(name)->currentIndex(), -1);
+    for (const char *name : reverseNames)
+        QCOMPARE(child<QCheckBox>(name)->checkState(), Qt::PartiallyChecked);
+    // A change that reaches a control all the same is refused and changes nothing.
+    QSignalSpy notices(page.get(), &BasicSettingPage::noticeStatusChanged);
     const GimbalParam before = gimbalParam;
-
-    auto *combo = offline.findChild<QComboBox *>("comboBoxPanChannel");
-    combo->setCurrentIndex(combo->currentIndex() + 1);
-    QCOMPARE(combo->currentIndex(), int(before.index[2]));
-    auto *box = offline.findChild<QSpinBox *>("spinBoxMotorTorqueTilt");
-    box->setValue(box->value() + 5);
-    QCOMPARE(box->value(), int(before.motor_torque_tilt));
-    QVERIFY(!isYellow(box));
-
+    child<QComboBox>("comboBoxPanChannel")->setCurrentIndex(3);
+    QCOMPARE(child<QComboBox>("comboBoxPanChannel")->currentIndex(), -1);
+    child<QSpinBox>("spinBoxMotorTorqueTilt")->setValue(5);
+    QVERIFY(child<QSpinBox>("spinBoxMotorTorqueTilt")->text().isEmpty());
     QCOMPARE(notices.count(), 2);
     QCOMPARE(notices.at(0).at(0).toString(), Commrt::describe(Commrt::WriteResult::NotConnected));
     QVERIFY(std::memcmp(&gimbalParam, &before, sizeof before) == 0);
-    QVERIFY(sim->waitUntilQuiet());
+
+    // The first read shows the controller's values and takes input.
+    link->connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(link->parametersRead(), 20000);
+    checkInputs(true, QString());
+    if (QTest::currentTestFailed())
+        return;
+    auto *rate = child<QSpinBox>("spinBoxRollMaxRate");
+    QCOMPARE(rate->text(), QString("40"));
+    QCOMPARE(child<QComboBox>("comboBoxPanChannel")->currentIndex(), 3);
+    QCOMPARE(child<QCheckBox>("checkBoxTiltRev")->checkState(), Qt::Unchecked);
+
+    // After a disconnect the last values read stay, marked as not live; an edit never sent
+    // is not among them.
+    rate->selectAll();
+    QTest::keyClicks(rate, "77");
+    QVERIFY(isYellow(rate));
+    link->disconnectCom();
+    const QString notLive = rate->toolTip();
+    QVERIFY(!notLive.isEmpty() && notLive != notRead);
+    checkInputs(false, notLive);
+    QCOMPARE(rate->text(), QString("40"));
+    QVERIFY(!isYellow(rate));
+    QCOMPARE(child<QComboBox>("comboBoxPanChannel")->currentIndex(), 3);
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
+
+    link->connectCom();
+    QTRY_VERIFY_WITH_TIMEOUT(link->parametersRead(), 20000);
+    checkInputs(true, QString());
 }
 
 void TestBasicSettingPage::rcSlidersClamp_data()
