@@ -38,8 +38,6 @@ constexpr StatusText statusTexts[] = {
      QT_TRANSLATE_NOOP("updatesettingpage", "Device Error, please check module connection"),
      UpgradeLog::Tone::Error},
     {UpgradeWrongDeviceState, QT_TRANSLATE_NOOP("updatesettingpage", "State Error"), UpgradeLog::Tone::Error},
-    {UpgradePortLost, QT_TRANSLATE_NOOP("updatesettingpage", "Connection to the gimbal lost"),
-     UpgradeLog::Tone::Error},
 };
 
 // The stage a run is in from the code that opens it on; a failure names the last one reached.

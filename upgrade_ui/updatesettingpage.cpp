@@ -57,6 +57,13 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
     m_silence.setInterval(silenceHintMs);
     connect(&m_silence, &QTimer::timeout, this, [this] {
         addLogLine(UpgradeLog::silenceLine(m_silence.interval(), m_upgradePortName));
+        // A gimbal switched off and on in the middle of a run knows nothing of it and answers
+        // only a new Enter: the run starts over, and knocks at Enter until the bootloader
+        // answers.
+        if (m_pastEnter && m_flasher->isRunning()) {
+            m_restartWhenEnded = true;
+            m_flasher->stop();
+        }
     });
 
     // Wide enough for both captions, so that the buttons stay put when a run starts or ends.
@@ -174,6 +181,8 @@ void updatesettingpage::startRun()
 {
     m_portLost = false;
     m_waitingForPort = false;
+    m_pastEnter = false;
+    m_restartWhenEnded = false;
     m_dataClock.invalidate();
     m_flasher->init(this);
     m_flasher->start(m_upgradePortName, m_firmwarePath);
@@ -280,8 +289,13 @@ void updatesettingpage::handleUpgradeEvent(const UpgradeEvent &event)
             addLogLine(UpgradeLog::portBackLine(m_upgradePortName));
         }
         break;
+    case UpgradeVersionAccepted:
+        m_pastEnter = true;
+        break;
     case UpgradeRunEnded:
-        if (m_portLost && m_running)
+        if (m_running && m_restartWhenEnded)
+            startRun();
+        else if (m_running && m_portLost)
             waitForPort();
         else
             finishRun();
@@ -323,12 +337,15 @@ void updatesettingpage::portsReported(const QList<PortEntry> &ports)
         m_upgradePort = *found;
     if (!m_waitingForPort)
         return;
-    if (found == ports.end()) {
+    // A port given by its path need not be listed (a link to a pseudo-terminal); its file is.
+    const bool back = found != ports.end() || (QDir::isAbsolutePath(m_upgradePort.name) &&
+                                               QFileInfo::exists(m_upgradePort.name));
+    if (!back) {
         m_portRetry.start();
         return;
     }
     // The same USB device may come back under another name.
-    m_upgradePortName = found->name;
+    m_upgradePortName = m_upgradePort.name;
     startRun();
 }
 

@@ -25,7 +25,8 @@ class updatesettingpage;
 // bootloader with a live log of the run. A run starts only with a file the flash loader takes
 // and the user's confirmation; the link keeps its port until then. A port that goes away during
 // a run is waited for (the same name, or the same USB device under another name); once it is
-// back the run starts over from the bootloader's Enter, never in the middle. From
+// back the run starts over from the bootloader's Enter, never in the middle; so does a run whose
+// bootloader has stayed silent for silenceHintMs after its Enter. From
 // upgradeRunning(true) to upgradeRunning(false) the port is the page's, waits included.
 class updatesettingpage : public QWidget
 {
@@ -47,7 +48,8 @@ public:
     // why there is none). The confirmation mentions the backup only while a hook is set.
     void setBackupHook(std::function<QString()> hook) { m_backupHook = std::move(hook); }
 
-    // Without an answer from the bootloader for this long, the log says what to check.
+    // Without an answer from the bootloader for this long, the log says what to check, and a run
+    // past the bootloader's Enter starts over.
     static constexpr int silenceHintMs = 10000;
 
 signals:
@@ -100,6 +102,10 @@ private:
     // it has the port open.
     bool m_waitingForPort = false;
     bool m_restarting = false;
+    // The bootloader accepted this run's Enter; after a silence past that point the run is
+    // stopped and started over.
+    bool m_pastEnter = false;
+    bool m_restartWhenEnded = false;
     // Asks the watcher for the list again while waiting, in case a return went unseen.
     QTimer m_portRetry;
     // Watches the ports from the run's start to its end.
