@@ -21,7 +21,6 @@ class QFile;
 class QObject;
 class QSerialPort;
 
-
 // What a run posts to its receiver for every step. Each event is a snapshot of the run's event
 // data: a value keeps what it was last given until it is set again.
 class BOOTFLASHER_EXPORT UpgradeEvent : public QEvent
@@ -112,7 +111,8 @@ public:
     bool threadFlashLoaderSendData(const quint8 *payload, quint8 size);
     // Reads the next reply frame within `timeoutMs`, passing over bytes that start no frame.
     // Returns the reply code, or 26 when no complete frame came in time (at once after the port
-    // was lost), or 23 when the frame is not a valid 11-byte reply; `value` receives the reply value of a valid reply.
+    // was lost), or 23 when the frame is not a valid 11-byte reply; `value` receives the reply
+    // value of a valid reply.
     quint8 threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value);
 
 private:

@@ -35,7 +35,7 @@ enum UpgradeStatus : qint32 {
     UpgradeGoToAppError = 28, // run ended
     UpgradeCheckingFile = 29,
     UpgradeFileFits = 30,
-    UpgradeFileDoesNotFit = 31,  // run ended
+    UpgradeFileDoesNotFit = 31,   // run ended
     UpgradeWrongDeviceState = 32, // run ended
     // The port hung up or vanished under the run (device unplugged or switched off); run ended.
     // Nothing is known about what the device took last: a new run starts over from Enter.

@@ -42,10 +42,10 @@ FlashBackup::Result FlashBackup::write(const QString &firmwarePath, const QStrin
                                        const GimbalParam &params)
 {
     const QFileInfo firmware(firmwarePath);
-    const QString stem =
-        firmware.absoluteDir().filePath(QStringLiteral("%1-parameters-%2-%3").arg(
-            firmware.completeBaseName(), boardTag(portName, PortList::available()),
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString stem = firmware.absoluteDir().filePath(
+        QStringLiteral("%1-parameters-%2-%3")
+            .arg(firmware.completeBaseName(), boardTag(portName, PortList::available()),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     Result result;
     // The name is claimed with an exclusive create (O_EXCL): of several processes that reach the
     // same name, one gets it and the others go on counting. The contents then replace the empty

@@ -359,8 +359,7 @@ void updatesettingpage::watchPorts(bool on)
         m_portWatcher->moveToThread(m_portThread);
         connect(m_portThread, &QThread::started, m_portWatcher, &PortWatcher::start);
         connect(m_portThread, &QThread::finished, m_portWatcher, &QObject::deleteLater);
-        connect(m_portWatcher, &PortWatcher::portsChanged, this,
-                &updatesettingpage::portsReported);
+        connect(m_portWatcher, &PortWatcher::portsChanged, this, &updatesettingpage::portsReported);
         m_portThread->start();
         return;
     }

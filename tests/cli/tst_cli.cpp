@@ -275,8 +275,8 @@ void tst_Cli::commands()
         QTRY_COMPARE(readFile(dir.filePath(QStringLiteral("received.bin"))), image);
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*-parameters-*")}).isEmpty());
         // The controller runs its firmware again and answers the link.
-        const SessionRun read = runSession(
-            {"read", "--port", sim.portPath(), "--timeout", answerTimeout});
+        const SessionRun read =
+            runSession({"read", "--port", sim.portPath(), "--timeout", answerTimeout});
         QVERIFY2(read.status == ExitStatus::Success, qPrintable(read.messages));
         break;
     }
@@ -449,7 +449,8 @@ void tst_Cli::portLostDuringFlash()
     QVERIFY2(sinceGone.elapsed() < 5000, qPrintable(QString::number(sinceGone.elapsed())));
     err += process.readAllStandardError();
     QVERIFY2(process.exitCode() == ExitStatus::FirmwareError, err.constData());
-    QVERIFY2(err.contains("was lost during the upgrade") && err.contains("run kavrel-cli flash again"),
+    QVERIFY2(err.contains("was lost during the upgrade") &&
+                 err.contains("run kavrel-cli flash again"),
              err.constData());
 }
 
@@ -473,9 +474,9 @@ void tst_Cli::parallelFlashBackups()
     std::vector<std::unique_ptr<QProcess>> flashes;
     for (const auto &sim : sims) {
         flashes.push_back(std::make_unique<QProcess>());
-        flashes.back()->start(QStringLiteral(KAVREL_CLI_PATH),
-                              {"flash", "--port", sim->portPath(), "--timeout", answerTimeout,
-                               firmware});
+        flashes.back()->start(
+            QStringLiteral(KAVREL_CLI_PATH),
+            {"flash", "--port", sim->portPath(), "--timeout", answerTimeout, firmware});
     }
     QStringList named;
     for (qsizetype i = 0; i < qsizetype(flashes.size()); ++i) {
