@@ -3,6 +3,7 @@
 #include "bootframeparser.h"
 #include "bootprotocol.h"
 #include "crc16.h"
+#include "firmwareimage.h"
 #include "lowlatencymode.h"
 #include "logcategories.h"
 #include "portnaming.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -223,14 +223,23 @@ void BootFlasherLib::post(qint32 code)
 bool BootFlasherLib::run()
 {
     m_eventData.port = m_portNumber;
+    m_portLost = false;
     // The file's name only: its folder may name the user.
     qCInfo(lcUpgrade).noquote() << "run on" << m_portName << "with"
                                 << QFileInfo(m_filePath).fileName();
-    const QString devicePath = PortNaming::bootloaderDevicePath(m_portName);
+    // A file the bootloader would refuse is refused before the port is touched: the controller
+    // keeps running its firmware.
+    const FirmwareImage::Check check = FirmwareImage::inspect(m_filePath);
+    if (!check.ok()) {
+        qCWarning(lcUpgrade) << "firmware file refused, problem" << int(check.problem);
+        post(check.fileUnusable() ? UpgradeFileOpenFailed : UpgradeImageLengthError);
+        return false;
+    }
+    m_devicePath = PortNaming::bootloaderDevicePath(m_portName);
     m_serialPort = new QSerialPort;
-    m_serialPort->setPortName(devicePath);
+    m_serialPort->setPortName(m_devicePath);
     SerialLine::configure(*m_serialPort);
-    if (devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
+    if (m_devicePath.isEmpty() || !m_serialPort->open(QIODevice::ReadWrite)) {
         qCWarning(lcUpgrade).noquote()
             << "port" << m_portName << "not opened:" << m_serialPort->errorString();
         post(UpgradePortOpenFailed);
@@ -255,16 +264,11 @@ bool BootFlasherLib::run()
         post(UpgradeFileOpenFailed);
         return false;
     }
-    const qint64 fileSize = m_firmwareFile->size();
-    const qint64 imageLength = fileSize - BootProtocol::HeaderWordSize;
-    // An empty image would have the device erase its application and then start nothing.
-    if (imageLength <= 0 || imageLength % 16 != 0 ||
-        imageLength > std::numeric_limits<qint32>::max()) {
-        post(UpgradeImageLengthError);
-        return false;
-    }
+    const qint64 imageLength = check.imageLength;
     const QByteArray headerWord = m_firmwareFile->read(BootProtocol::HeaderWordSize);
-    if (headerWord.size() != BootProtocol::HeaderWordSize) {
+    // The file changed since it was checked.
+    if (m_firmwareFile->size() != check.fileSize ||
+        headerWord.size() != BootProtocol::HeaderWordSize) {
         post(UpgradeImageLengthError);
         return false;
     }
@@ -402,6 +406,12 @@ BootFlasherLib::Outcome BootFlasherLib::exchange(const Stage &stage, const QByte
             reply = threadFlashLoaderGetStatus(timeoutMs, value);
         } while ((stage.late != 0 && reply == stage.late) ||
                  (reply == stage.success && qint64(*value) < minimumValue));
+        // Resending into a port without a device would only wait for the stall to be noticed.
+        if (m_portLost && !stopRequested()) {
+            qCWarning(lcUpgrade).noquote() << "port" << m_portName << "lost";
+            post(UpgradePortLost);
+            return Outcome::Failed;
+        }
         if (reply == stage.success)
             return Outcome::Accepted;
         switch (reply) {
@@ -458,14 +468,26 @@ bool BootFlasherLib::threadFlashLoaderSendData(const quint8 *payload, quint8 siz
         // once, and wait for room only if it did not take them all.
         m_serialPort->flush();
         if (m_serialPort->bytesToWrite() > 0 && !m_serialPort->waitForBytesWritten(writeTimeoutMs))
-            m_serialPort->clearError();
+            noteLinkError();
     }
     return true;
 }
 
+void BootFlasherLib::noteLinkError()
+{
+    // A port whose device has gone (unplugged, switched off with its USB adapter, a simulator
+    // that ended) fails every read and write: telling that from a device that is only silent
+    // takes no more than one reply time limit.
+    const QSerialPort::SerialPortError error = m_serialPort->error();
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+        error == QSerialPort::WriteError)
+        m_portLost = true;
+    m_serialPort->clearError();
+}
+
 quint8 BootFlasherLib::threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value)
 {
-    if (!m_serialPort || !m_serialPort->isOpen())
+    if (!m_serialPort || !m_serialPort->isOpen() || m_portLost)
         return BootProtocol::ReplyTimeout;
     const QDeadlineTimer deadline(qint64(qMin<quint64>(timeoutMs, quint64(INT32_MAX))));
     // The reply is looked for in the byte stream rather than taken as the next 11 bytes: a byte
@@ -482,15 +504,21 @@ quint8 BootFlasherLib::threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *va
                        : quint8(BootProtocol::ReplyInvalid);
         }
         const qint64 left = deadline.remainingTime();
-        if (left <= 0 || stopRequested())
+        if (left <= 0 || stopRequested()) {
+            // A device file that went away without a hang-up on the open port.
+            if (!QFileInfo::exists(m_devicePath))
+                m_portLost = true;
             return BootProtocol::ReplyTimeout;
-        const int slice = int(qMin<qint64>(left, stopPollMs));
-        if (!m_serialPort->waitForReadyRead(slice)) {
-            // A port that fails (device unplugged) behaves like a silent device: the time limit
-            // runs out and the command is resent, without spinning on the error.
-            if (m_serialPort->error() != QSerialPort::TimeoutError)
-                QThread::msleep(slice);
-            m_serialPort->clearError();
         }
+        const int slice = int(qMin<qint64>(left, stopPollMs));
+        if (!m_serialPort->waitForReadyRead(slice) &&
+            m_serialPort->error() != QSerialPort::TimeoutError) {
+            noteLinkError();
+            if (m_portLost)
+                return BootProtocol::ReplyTimeout;
+            // Any other failure: wait the slice out rather than spin on it.
+            QThread::msleep(slice);
+        }
+        m_serialPort->clearError();
     }
 }

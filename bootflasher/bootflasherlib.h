@@ -1,6 +1,8 @@
 #ifndef BOOTFLASHERLIB_H
 #define BOOTFLASHERLIB_H
 
+#include "upgradestatus.h"
+
 #include <QEvent>
 #include <QString>
 #include <QtGlobal>
@@ -18,42 +20,6 @@
 class QFile;
 class QObject;
 class QSerialPort;
-
-// Status codes an upgrade run reports through UpgradeEvent::code().
-enum UpgradeStatus : qint32 {
-    UpgradeRunEnded = 1,        // always the last event of a run
-    UpgradeUnexpectedReply = 2, // run ended
-    UpgradePortOpened = 3,      // port() is valid
-    UpgradePortOpenFailed = 4,  // port() is valid; run ended
-    UpgradeWaitingForBootloader = 5,
-    UpgradeVersionAccepted = 6,   // expectedVersion() and deviceVersion() are valid
-    UpgradeVersionMismatch = 7,   // expectedVersion() and deviceVersion() are valid; run ended
-    UpgradeDeviceCrcError = 8,    // frame resent; posted only in the Go to app stage
-    UpgradeReplyInvalid = 9,      // frame resent; posted only in the Go to app stage
-    UpgradeReplyTimeout = 10,     // frame resent; never posted
-    UpgradeProgress = 11,         // progress() is valid (0..100)
-    UpgradeImageLengthError = 12, // empty image or length not a multiple of 16; run ended
-    UpgradeFileOpened = 13,
-    UpgradeFileOpenFailed = 14, // run ended
-    UpgradeFileInfo = 15,       // imageLength() and headerWord() are valid
-    UpgradeWaitingForErase = 16,
-    UpgradeFlashErased = 17,
-    UpgradeEraseFailed = 18,       // run ended
-    UpgradeImageTooLarge = 19,     // run ended
-    UpgradePacketLengthError = 20, // run ended
-    UpgradeDownloadBegins = 21,
-    UpgradeImageWritten = 22,
-    UpgradePacketAddressError = 23, // run ended
-    UpgradeFlashProgramError = 24,  // run ended
-    UpgradeAppHeadWritten = 25,
-    UpgradeAppHeadError = 26, // run ended
-    UpgradeAppStarting = 27,  // run ended successfully
-    UpgradeGoToAppError = 28, // run ended
-    UpgradeCheckingFile = 29,
-    UpgradeFileFits = 30,
-    UpgradeFileDoesNotFit = 31,  // run ended
-    UpgradeWrongDeviceState = 32 // run ended
-};
 
 // What a run posts to its receiver for every step. Each event is a snapshot of the run's event
 // data: a value keeps what it was last given until it is set again.
@@ -93,7 +59,9 @@ private:
 
 // Writes a firmware file ("*.syaf2": a 4-byte header word, then the image) into the controller
 // through its serial bootloader. A run executes on Qt's global thread pool and reports each step
-// by posting an UpgradeEvent to the receiver; the last event of every run has code 1.
+// by posting an UpgradeEvent to the receiver; the last event of every run has code 1. The file is
+// checked (FirmwareImage) before the port is opened; a port whose device goes away ends the run
+// with code 33 within one reply time limit.
 //
 // Owner's sequence: createClass(), then for each upgrade init(receiver) and start(...); stop()
 // cancels a run; destroyClass() at the end. The port and the file belong to the worker thread
@@ -142,8 +110,9 @@ public:
     // Sends one command frame carrying `payload`.
     bool threadFlashLoaderSendData(const quint8 *payload, quint8 size);
     // Reads the next reply frame within `timeoutMs`, passing over bytes that start no frame.
-    // Returns the reply code, or 26 when no complete frame came in time, or 23 when the frame is
-    // not a valid 11-byte reply; `value` receives the reply value of a valid reply.
+    // Returns the reply code, or 26 when no complete frame came in time (at once after the port
+    // was lost), or 23 when the frame is not a valid 11-byte reply; `value` receives the reply
+    // value of a valid reply.
     quint8 threadFlashLoaderGetStatus(quint64 timeoutMs, quint32 *value);
 
 private:
@@ -159,6 +128,8 @@ private:
                      quint32 *value, qint64 minimumValue = -1);
     void post(qint32 code);
     bool stopRequested() const;
+    // After a failed read or write: marks the port lost when its device has gone.
+    void noteLinkError();
 
     QObject *m_receiver = nullptr;
     qint32 m_portNumber = 0;
@@ -168,6 +139,8 @@ private:
     std::atomic<bool> m_active{false};
     // Created, used and destroyed by the worker thread only.
     QSerialPort *m_serialPort = nullptr;
+    QString m_devicePath;
+    bool m_portLost = false;
     QFile *m_firmwareFile = nullptr;
     UpgradeEvent::Values m_eventData;
     std::atomic<quint64> m_checkTimeout{100};

@@ -83,6 +83,9 @@ bool CliFlash::event(QEvent *event)
         // From the erase command on, the old application may be gone.
         m_result.imageErased = true;
         break;
+    case UpgradePortLost:
+        m_result.portLost = true;
+        break;
     default:
         break;
     }

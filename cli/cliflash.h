@@ -22,6 +22,7 @@ public:
         int failureCode = 0;      // the status that ended a failed run
         bool imageErased = false; // the controller's flash was erased: its application is gone
         bool stalled = false;     // stopped after the bootloader stayed silent too long
+        bool portLost = false;    // the port hung up or went away during the run
     };
 
     // A run stopped after `stallTimeoutMs` without any step is reported as stalled.

@@ -34,6 +34,7 @@ CliLink::CliLink(int answerTimeoutMs, QObject *parent)
         else if (m_expectation.status && m_expectation.status(code))
             finish(Outcome::Done);
     });
+    connect(m_link, &Commrt::bootloaderWaiting, this, [this] { finish(Outcome::InBootloader); });
     connect(m_link, &Commrt::portOpenFailed, this, [this](const QString &, const QString &reason) {
         m_failure = reason;
         finish(Outcome::PortFailed);

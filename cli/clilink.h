@@ -21,10 +21,11 @@ class CliLink : public QObject
 public:
     enum class Outcome {
         Done,
-        PortFailed,  // failureReason() says why
-        NoAnswer,    // no answer within the time-out, or the link was lost
-        Refused,     // the controller answered an action with its failure code
-        Interrupted, // interrupt() ended the wait
+        PortFailed,   // failureReason() says why
+        NoAnswer,     // no answer within the time-out, or the link was lost
+        Refused,      // the controller answered an action with its failure code
+        Interrupted,  // interrupt() ended the wait
+        InBootloader, // only the controller's bootloader answered: its firmware is missing
     };
 
     explicit CliLink(int answerTimeoutMs, QObject *parent = nullptr);

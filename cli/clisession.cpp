@@ -3,6 +3,8 @@
 #include "bootflasherlib.h"
 #include "cliflash.h"
 #include "clilink.h"
+#include "firmwareimage.h"
+#include "flashbackup.h"
 #include "kavrelversion.h"
 #include "linkcodes.h"
 #include "parameterfile.h"
@@ -11,7 +13,6 @@
 #include "telemetryrecorder.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -273,6 +274,12 @@ int CliSession::linkFailure(const CliLink &link, CliLink::Outcome outcome)
         return fail(ExitStatus::Failed, tr("The controller refused the action."));
     case CliLink::Outcome::Interrupted:
         return fail(ExitStatus::Interrupted, tr("Interrupted."));
+    case CliLink::Outcome::InBootloader:
+        return fail(ExitStatus::NoAnswer,
+                    tr("The controller on %1 waits in its bootloader: its firmware is missing, "
+                       "as after a failed upgrade. Writing the firmware again recovers it: "
+                       "kavrel-cli flash --port %1 FIRMWARE.syaf2")
+                        .arg(m_portName));
     }
     return ExitStatus::Failed;
 }
@@ -432,31 +439,36 @@ int CliSession::flash(QCommandLineParser &parser)
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return fail(ExitStatus::BadUsage, tr("flash takes one firmware file."));
-    const QFileInfo firmware(files.first());
-    if (!firmware.isFile() || !firmware.isReadable())
-        return fail(ExitStatus::InvalidFile, tr("The firmware file %1 cannot be read.")
-                                                 .arg(QDir::toNativeSeparators(files.first())));
+    const QString firmwarePath = files.first();
+    // A file the bootloader would refuse is refused before the port is touched.
+    const FirmwareImage::Check check = FirmwareImage::inspect(firmwarePath);
+    if (!check.ok())
+        return fail(ExitStatus::InvalidFile, FirmwareImage::describe(check, firmwarePath) +
+                                                 QLatin1Char(' ') + tr("Nothing was sent."));
     if (!parser.isSet(noBackupOption)) {
         CliLink link(m_answerTimeoutMs);
-        const int status = openLink(link, m_portName);
+        m_link = &link;
+        const CliLink::Outcome outcome = link.open(m_portName);
         m_link = nullptr;
-        if (status == ExitStatus::Success) {
-            const QString backup = firmware.absoluteDir().filePath(
-                QStringLiteral("%1-parameters-%2.conf")
-                    .arg(firmware.completeBaseName(),
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-            const ParameterFile::Result result = ParameterFile::write(backup, gimbalParam);
-            if (result.status != ParameterFile::Ok)
+        if (outcome == CliLink::Outcome::InBootloader) {
+            note(tr("The controller on %1 waits in its bootloader: its firmware is missing, so "
+                    "its parameters cannot be backed up. Writing the firmware without a backup.")
+                     .arg(m_portName));
+        } else if (outcome != CliLink::Outcome::Done) {
+            // The backup flash promises could not be made: the bootloader stays untouched.
+            const int status = linkFailure(link, outcome);
+            note(tr("No parameter backup could be made; nothing was flashed. --no-backup "
+                    "flashes without one."));
+            return status;
+        } else {
+            const FlashBackup::Result backup =
+                FlashBackup::write(firmwarePath, m_portName, gimbalParam);
+            if (!backup.ok())
                 return fail(
                     ExitStatus::Failed,
                     tr("The parameters could not be backed up to %1: %2. Nothing was flashed.")
-                        .arg(QDir::toNativeSeparators(backup), result.reason));
-            note(tr("Parameters backed up to %1").arg(QDir::toNativeSeparators(backup)));
-        } else if (status == ExitStatus::NoAnswer) {
-            // A controller already waiting in its bootloader does not answer on the link.
-            note(tr("Flashing without a parameter backup."));
-        } else {
-            return status;
+                        .arg(QDir::toNativeSeparators(backup.path), backup.error));
+            note(tr("Parameters backed up to %1").arg(QDir::toNativeSeparators(backup.path)));
         }
         link.close();
     }
@@ -465,7 +477,7 @@ int CliSession::flash(QCommandLineParser &parser)
 
     CliFlash flasher(m_messages, m_messagesAreTerminal, flashStallTimeoutMs);
     m_flash = &flasher;
-    const CliFlash::Result result = flasher.run(m_portName, firmware.filePath());
+    const CliFlash::Result result = flasher.run(m_portName, firmwarePath);
     m_flash = nullptr;
     if (result.succeeded) {
         note(tr("Firmware written; the controller is starting it."));
@@ -476,6 +488,13 @@ int CliSession::flash(QCommandLineParser &parser)
                                    "bootloader until a firmware is written. Run flash again.")
                               : tr("The controller's firmware was not changed; it may wait in its "
                                    "bootloader until it is powered off and on.");
+    if (result.portLost)
+        return fail(ExitStatus::FirmwareError,
+                    tr("The connection to %1 was lost during the upgrade. Plug the gimbal in "
+                       "again (or switch it off and on), then run kavrel-cli flash again: it "
+                       "starts over from the beginning.")
+                            .arg(m_portName) +
+                        QLatin1Char('\n') + state);
     if (result.stalled)
         return fail(ExitStatus::NoAnswer, tr("The bootloader stopped answering. %1").arg(state));
     if (result.stopped)

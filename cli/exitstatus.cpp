@@ -10,7 +10,8 @@ QList<ExitStatus::Entry> ExitStatus::all()
         {NoAnswer, tr("no answer from the controller in time")},
         {InvalidFile, tr("invalid parameter file, firmware file or value")},
         {VerifyMismatch, tr("the values read back differ from those written")},
-        {FirmwareError, tr("firmware upgrade failed; the message names the bootloader's code")},
+        {FirmwareError,
+         tr("firmware upgrade failed or lost its port; the message says how to recover")},
         {Interrupted, tr("interrupted with Ctrl+C")},
     };
 }

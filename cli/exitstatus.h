@@ -20,7 +20,7 @@ public:
         NoAnswer = 4,        // the port opened but the controller did not answer in time
         InvalidFile = 5,     // a parameter or firmware file, or a KEY=VALUE, failed its check
         VerifyMismatch = 6,  // the values read back differ from those written
-        FirmwareError = 7,   // the bootloader ended the firmware upgrade with an error
+        FirmwareError = 7,   // the firmware upgrade failed, or its port went away during it
         Interrupted = 130,   // Ctrl+C
     };
 

@@ -204,6 +204,11 @@ void Commrt::connectCom()
     m_port = port;
     m_latency = std::make_unique<LowLatencyMode>(*port);
     m_portHandle = port->handle();
+    // Before the first request, while the send loop is idle: a running controller ignores it.
+    m_bootloaderProbe.reset();
+    const QByteArray probe = BootloaderProbe::request();
+    PortWriter::write(m_portHandle, reinterpret_cast<const quint8 *>(probe.constData()),
+                      int(probe.size()), writeTimeoutMs);
     m_linkOpen = true;
     wakeSendLoop();
 }
@@ -223,6 +228,8 @@ void Commrt::readMyCom()
     if (!m_port)
         return;
     const QByteArray bytes = m_port->readAll();
+    if (!m_bootloaderProbe.answered() && m_bootloaderProbe.feed(bytes))
+        emit bootloaderWaiting(m_portName);
     for (char byte : bytes) {
         if (m_parser.push(quint8(byte)))
             handleFrame(m_parser.frame());

@@ -1,6 +1,7 @@
 #ifndef COMMRT_H
 #define COMMRT_H
 
+#include "bootloaderprobe.h"
 #include "frameparser.h"
 #include "gimbalrecords.h"
 #include "linkcodes.h"
@@ -84,6 +85,10 @@ signals:
     void portOpenFailed(const QString &portName, const QString &reason);
     // The open port's device went away (unplugged); the link has let go of it.
     void portLost(const QString &portName);
+    // The controller answered the bootloader probe sent when the port opened: it waits in its
+    // bootloader (its firmware is missing) and will not answer the link until a firmware is
+    // written. At most once per Connect.
+    void bootloaderWaiting(const QString &portName);
 
 public slots:
     void connectCom();
@@ -133,6 +138,7 @@ private:
     QSerialPort *m_port = nullptr;              // GUI thread; replaced under m_mutex
     std::unique_ptr<LowLatencyMode> m_latency;  // for m_port
     FrameParser m_parser = FrameParser::forReplies(); // GUI thread
+    BootloaderProbe m_bootloaderProbe;                // GUI thread
     quint8 m_tx[LinkFrame::Size] = {};                // send loop
     QString m_portName;                               // GUI thread
     QStringList m_ports;                              // GUI thread

@@ -115,6 +115,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(m_commrt, &Commrt::portOpenFailed, this, &mainWidget::onPortOpenFailed,
             Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::bootloaderWaiting, m_statusBar, &statusWidget::showBootloaderWaiting,
+            Qt::QueuedConnection);
     auto *linkLogger = new LinkLogger(m_commrt, this);
     connect(m_toolBar, &toolWidget::serialConnect, linkLogger, &LinkLogger::portOpening);
     connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);

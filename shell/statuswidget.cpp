@@ -90,6 +90,7 @@ void statusWidget::statusTextChanged(quint16 code)
         break;
     case StatusConnected:
         text = tr("Connected");
+        m_bootloaderPort.clear();
         break;
     case StatusUnconnected:
         text = tr("Unconnected");
@@ -143,6 +144,18 @@ void statusWidget::onPortOpenFailed(const QString &portName, const QString &reas
 
 void statusWidget::showNoAnswer(const QString &portName)
 {
+    // The bootloader's answer already says why the controller is silent.
+    if (portName == m_bootloaderPort)
+        return;
     statusLabel->setText(tr("No answer from the controller on %1").arg(portName));
+    stateLabel->clear();
+}
+
+void statusWidget::showBootloaderWaiting(const QString &portName)
+{
+    m_bootloaderPort = portName;
+    statusLabel->setText(tr("The controller on %1 waits in its bootloader: its firmware is "
+                            "missing. Write the firmware again on the Upgrade page to recover it.")
+                             .arg(portName));
     stateLabel->clear();
 }

@@ -25,12 +25,16 @@ public slots:
     void onPortOpenFailed(const QString &portName, const QString &reason);
     // The port is open but the controller has stopped answering on it.
     void showNoAnswer(const QString &portName);
+    // The controller on the port answered only as its bootloader: its firmware is missing. The
+    // bar keeps saying so, rather than "no answer", until a connection succeeds.
+    void showBootloaderWaiting(const QString &portName);
     void setUnsavedChanges(bool unsaved);
 
 private:
     QLabel *statusLabel;
     QLabel *stateLabel;
     QLabel *flashLabel;
+    QString m_bootloaderPort; // where Connect found only the bootloader
 };
 
 #endif

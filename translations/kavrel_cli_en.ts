@@ -231,20 +231,12 @@ No parameter was changed.</translation>
         <translation>flash takes one firmware file.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be read.</source>
-        <translation>The firmware file %1 cannot be read.</translation>
-    </message>
-    <message>
         <source>The parameters could not be backed up to %1: %2. Nothing was flashed.</source>
         <translation>The parameters could not be backed up to %1: %2. Nothing was flashed.</translation>
     </message>
     <message>
         <source>Parameters backed up to %1</source>
         <translation>Parameters backed up to %1</translation>
-    </message>
-    <message>
-        <source>Flashing without a parameter backup.</source>
-        <translation>Flashing without a parameter backup.</translation>
     </message>
     <message>
         <source>Interrupted; nothing was flashed.</source>
@@ -278,6 +270,26 @@ No parameter was changed.</translation>
         <source>--seconds takes a positive number.</source>
         <translation>--seconds takes a positive number.</translation>
     </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing, as after a failed upgrade. Writing the firmware again recovers it: kavrel-cli flash --port %1 FIRMWARE.syaf2</source>
+        <translation>The controller on %1 waits in its bootloader: its firmware is missing, as after a failed upgrade. Writing the firmware again recovers it: kavrel-cli flash --port %1 FIRMWARE.syaf2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing, so its parameters cannot be backed up. Writing the firmware without a backup.</source>
+        <translation>The controller on %1 waits in its bootloader: its firmware is missing, so its parameters cannot be backed up. Writing the firmware without a backup.</translation>
+    </message>
+    <message>
+        <source>No parameter backup could be made; nothing was flashed. --no-backup flashes without one.</source>
+        <translation>No parameter backup could be made; nothing was flashed. --no-backup flashes without one.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
+        <translation>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
@@ -310,16 +322,23 @@ No parameter was changed.</translation>
         <translation>the values read back differ from those written</translation>
     </message>
     <message>
-        <source>firmware upgrade failed; the message names the bootloader&apos;s code</source>
-        <translation>firmware upgrade failed; the message names the bootloader&apos;s code</translation>
-    </message>
-    <message>
         <source>interrupted with Ctrl+C</source>
         <translation>interrupted with Ctrl+C</translation>
     </message>
     <message>
         <source>Exit statuses:</source>
         <translation>Exit statuses:</translation>
+    </message>
+    <message>
+        <source>firmware upgrade failed or lost its port; the message says how to recover</source>
+        <translation>firmware upgrade failed or lost its port; the message says how to recover</translation>
+    </message>
+</context>
+<context>
+    <name>FlashBackup</name>
+    <message>
+        <source>every name up to %1 is taken</source>
+        <translation>every name up to %1 is taken</translation>
     </message>
 </context>
 </TS>

@@ -231,20 +231,12 @@ No parameter was changed.</source>
         <translation>flash 需要一个固件文件。</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be read.</source>
-        <translation>无法读取固件文件 %1。</translation>
-    </message>
-    <message>
         <source>The parameters could not be backed up to %1: %2. Nothing was flashed.</source>
         <translation>无法将参数备份到 %1：%2。未写入任何固件。</translation>
     </message>
     <message>
         <source>Parameters backed up to %1</source>
         <translation>参数已备份到 %1</translation>
-    </message>
-    <message>
-        <source>Flashing without a parameter backup.</source>
-        <translation>在没有参数备份的情况下写入固件。</translation>
     </message>
     <message>
         <source>Interrupted; nothing was flashed.</source>
@@ -278,6 +270,26 @@ No parameter was changed.</source>
         <source>--seconds takes a positive number.</source>
         <translation>--seconds 需要一个正数。</translation>
     </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing, as after a failed upgrade. Writing the firmware again recovers it: kavrel-cli flash --port %1 FIRMWARE.syaf2</source>
+        <translation>%1 上的控制器正在引导程序中等待：它没有固件（如同升级失败之后）。重新写入固件即可恢复：kavrel-cli flash --port %1 FIRMWARE.syaf2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing, so its parameters cannot be backed up. Writing the firmware without a backup.</source>
+        <translation>%1 上的控制器正在引导程序中等待：它没有固件，因此无法备份其参数。将在没有备份的情况下写入固件。</translation>
+    </message>
+    <message>
+        <source>No parameter backup could be made; nothing was flashed. --no-backup flashes without one.</source>
+        <translation>无法备份参数；未写入固件。使用 --no-backup 可在没有备份的情况下写入。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
+        <translation>升级过程中与 %1 的连接已断开。请重新插上云台（或将其断电再通电），然后再次运行 kavrel-cli flash：它会从头重新开始。</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
@@ -310,16 +322,23 @@ No parameter was changed.</source>
         <translation>读回的值与写入的值不同</translation>
     </message>
     <message>
-        <source>firmware upgrade failed; the message names the bootloader&apos;s code</source>
-        <translation>固件升级失败；消息中给出引导程序的代码</translation>
-    </message>
-    <message>
         <source>interrupted with Ctrl+C</source>
         <translation>已用 Ctrl+C 中断</translation>
     </message>
     <message>
         <source>Exit statuses:</source>
         <translation>退出状态：</translation>
+    </message>
+    <message>
+        <source>firmware upgrade failed or lost its port; the message says how to recover</source>
+        <translation>固件升级失败或其端口断开；消息会说明如何恢复</translation>
+    </message>
+</context>
+<context>
+    <name>FlashBackup</name>
+    <message>
+        <source>every name up to %1 is taken</source>
+        <translation>直到 %1 的所有文件名都已被占用</translation>
     </message>
 </context>
 </TS>

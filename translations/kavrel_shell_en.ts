@@ -203,6 +203,10 @@ Stop the upgrade and close Kavrel IV?</translation>
         <source>Changes not saved to flash</source>
         <translation>Changes not saved to flash</translation>
     </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
+        <translation>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>

@@ -203,6 +203,10 @@ Stop the upgrade and close Kavrel IV?</source>
         <source>Changes not saved to flash</source>
         <translation>修改未写入闪存</translation>
     </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
+        <translation>%1 上的控制器正在引导程序中等待：它没有固件。请在“升级”页面重新写入固件以恢复它。</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>

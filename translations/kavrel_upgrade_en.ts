@@ -377,11 +377,6 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <translation>(about %1 left)</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Upgrade cancelled — the controller has no working firmware until an upgrade completes</source>
-        <translation>Upgrade cancelled — the controller has no working firmware until an upgrade completes</translation>
-    </message>
-    <message>
         <location line="+5"/>
         <source>Upgrade complete: the controller is starting its new firmware.</source>
         <translation>Upgrade complete: the controller is starting its new firmware.</translation>
@@ -390,6 +385,26 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <location line="+4"/>
         <source>The upgrade failed while %1. Start it again; if it fails again, switch the gimbal off and on and start the upgrade once more.</source>
         <translation>The upgrade failed while %1. Start it again; if it fails again, switch the gimbal off and on and start the upgrade once more.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled: the controller&apos;s firmware was erased and it waits in its bootloader. To recover it, start the upgrade again and let it complete.</source>
+        <translation>Upgrade cancelled: the controller&apos;s firmware was erased and it waits in its bootloader. To recover it, start the upgrade again and let it complete.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled before the flash was erased: the controller keeps its firmware. Switch the gimbal off and on, then connect again.</source>
+        <translation>Upgrade cancelled before the flash was erased: the controller keeps its firmware. Switch the gimbal off and on, then connect again.</translation>
+    </message>
+    <message>
+        <source>%1 has gone away. Plug the gimbal in again or switch it off and on: once %1 is back, the upgrade starts again from the beginning. Cancel stops waiting.</source>
+        <translation>%1 has gone away. Plug the gimbal in again or switch it off and on: once %1 is back, the upgrade starts again from the beginning. Cancel stops waiting.</translation>
+    </message>
+    <message>
+        <source>%1 is back: the upgrade starts again from the beginning.</source>
+        <translation>%1 is back: the upgrade starts again from the beginning.</translation>
+    </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</source>
+        <translation>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</translation>
     </message>
 </context>
 </TS>

@@ -377,11 +377,6 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <translation>（约剩 %1）</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Upgrade cancelled — the controller has no working firmware until an upgrade completes</source>
-        <translation>升级已取消——在升级完成之前，控制器没有可用的固件</translation>
-    </message>
-    <message>
         <location line="+5"/>
         <source>Upgrade complete: the controller is starting its new firmware.</source>
         <translation>升级完成：控制器正在启动新固件。</translation>
@@ -390,6 +385,26 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <location line="+4"/>
         <source>The upgrade failed while %1. Start it again; if it fails again, switch the gimbal off and on and start the upgrade once more.</source>
         <translation>升级在“%1”时失败。请重新开始升级；如果再次失败，请将云台断电再通电，然后再次开始升级。</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled: the controller&apos;s firmware was erased and it waits in its bootloader. To recover it, start the upgrade again and let it complete.</source>
+        <translation>升级已取消：控制器的固件已被擦除，它正在引导程序中等待。要恢复它，请重新开始升级并等待升级完成。</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled before the flash was erased: the controller keeps its firmware. Switch the gimbal off and on, then connect again.</source>
+        <translation>升级在擦除闪存之前已取消：控制器保留原有固件。请将云台断电再通电，然后重新连接。</translation>
+    </message>
+    <message>
+        <source>%1 has gone away. Plug the gimbal in again or switch it off and on: once %1 is back, the upgrade starts again from the beginning. Cancel stops waiting.</source>
+        <translation>%1 已断开。请重新插上云台或将其断电再通电：%1 恢复后，升级将从头重新开始。点击“取消”可停止等待。</translation>
+    </message>
+    <message>
+        <source>%1 is back: the upgrade starts again from the beginning.</source>
+        <translation>%1 已恢复：升级从头重新开始。</translation>
+    </message>
+    <message>
+        <source>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</source>
+        <translation>%1 上的控制器正在引导程序中等待：它没有固件，无法备份其参数。重新写入固件即可恢复：请选择固件文件并开始升级。</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "gimbalrecords.h"
 #include "packagesfile.h"
 #include "portnaming.h"
+#include "portwatcher.h"
 #include "programfiles.h"
 #include "recentfolders.h"
 #include "serialline.h"
@@ -20,11 +21,15 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 constexpr quint8 kavrelDeviceType = 27;
+constexpr int portRetryMs = 1000;
 
 } // namespace
 
@@ -52,6 +57,13 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
     m_silence.setInterval(silenceHintMs);
     connect(&m_silence, &QTimer::timeout, this, [this] {
         addLogLine(UpgradeLog::silenceLine(m_silence.interval(), m_upgradePortName));
+        // A gimbal switched off and on in the middle of a run knows nothing of it and answers
+        // only a new Enter: the run starts over, and knocks at Enter until the bootloader
+        // answers.
+        if (m_pastEnter && m_flasher->isRunning()) {
+            m_restartWhenEnded = true;
+            m_flasher->stop();
+        }
     });
 
     // Wide enough for both captions, so that the buttons stay put when a run starts or ends.
@@ -68,15 +80,31 @@ updatesettingpage::updatesettingpage(QWidget *parent, Commrt *commrt, quint8 lan
     connect(m_ui->labelSoftwareUpdateOnline, &ClickedLabel::clicked, this,
             &updatesettingpage::updateSoftware);
 
-    if (m_link)
+    m_portRetry.setSingleShot(true);
+    m_portRetry.setInterval(portRetryMs);
+    connect(&m_portRetry, &QTimer::timeout, this, [this] {
+        if (m_portWatcher)
+            QMetaObject::invokeMethod(m_portWatcher, &PortWatcher::refresh, Qt::QueuedConnection);
+    });
+
+    if (m_link) {
         connect(m_link, &Commrt::parametersChanged, this, &updatesettingpage::controllerRead,
                 Qt::QueuedConnection);
+        connect(m_link, &Commrt::bootloaderWaiting, this, [this](const QString &portName) {
+            addLogLine({tr("The controller on %1 waits in its bootloader: its firmware is missing "
+                           "and its parameters cannot be backed up. Writing the firmware again "
+                           "recovers it: choose the firmware file and start the upgrade.")
+                            .arg(portName),
+                        UpgradeLog::Tone::Error});
+        });
+    }
 
     m_flasher = BootFlasherLib::createClass();
 }
 
 updatesettingpage::~updatesettingpage()
 {
+    watchPorts(false);
     // The library stops a run that is still going and waits for it before it goes.
     BootFlasherLib::destroyClass(m_flasher);
     delete m_ui;
@@ -131,21 +159,34 @@ void updatesettingpage::startUpgrade()
 
     m_link->closeLink();
     emit displayCloseCOMPort();
-    m_flasher->init(this);
     m_upgradePortName = portName;
+    m_upgradePort = PortEntry();
+    m_upgradePort.name = portName;
     m_cancelled = false;
     m_awaitingVersion = false;
+    m_restarting = false;
     m_dataEstimateMs = FirmwareImage::lineTimeMs(check.imageLength);
-    m_dataClock.invalidate();
     showFailed(false);
     m_ui->progressBarUpgrade->setValue(0);
     m_ui->progressBarUpgrade->show();
-    m_flasher->start(m_upgradePortName, m_firmwarePath);
     m_running = true;
     m_ui->pushButtonStartUpgrade->setText(tr("Cancel"));
     m_ui->pushButtonOpenFile->setEnabled(false);
-    m_silence.start();
+    watchPorts(true);
+    startRun();
     emit upgradeRunning(true);
+}
+
+void updatesettingpage::startRun()
+{
+    m_portLost = false;
+    m_waitingForPort = false;
+    m_pastEnter = false;
+    m_restartWhenEnded = false;
+    m_dataClock.invalidate();
+    m_flasher->init(this);
+    m_flasher->start(m_upgradePortName, m_firmwarePath);
+    m_silence.start();
 }
 
 bool updatesettingpage::confirmRun(qint64 fileSize, qint64 imageLength)
@@ -175,6 +216,11 @@ void updatesettingpage::cancelUpgrade()
     m_running = false;
     m_cancelled = true;
     m_silence.stop();
+    // Waiting for the port, no run is left to end.
+    if (m_waitingForPort) {
+        finishRun();
+        return;
+    }
     m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
     // Held until the cancelled run has ended: the library takes no new run before that.
     m_ui->pushButtonStartUpgrade->setEnabled(false);
@@ -226,8 +272,33 @@ void updatesettingpage::handleUpgradeEvent(const UpgradeEvent &event)
     case UpgradeDownloadBegins:
         m_dataClock.start();
         break;
+    case UpgradePortLost:
+        m_portLost = true;
+        addLogLine(UpgradeLog::portLostLine(m_upgradePortName));
+        return;
+    case UpgradePortOpenFailed:
+        // A port listed again may not open yet: keep waiting rather than end the run.
+        if (m_restarting) {
+            m_portLost = true;
+            return;
+        }
+        break;
+    case UpgradePortOpened:
+        if (m_restarting) {
+            m_restarting = false;
+            addLogLine(UpgradeLog::portBackLine(m_upgradePortName));
+        }
+        break;
+    case UpgradeVersionAccepted:
+        m_pastEnter = true;
+        break;
     case UpgradeRunEnded:
-        finishRun();
+        if (m_running && m_restartWhenEnded)
+            startRun();
+        else if (m_running && m_portLost)
+            waitForPort();
+        else
+            finishRun();
         return;
     default:
         break;
@@ -246,9 +317,66 @@ void updatesettingpage::showProgress(int percent)
     showLog();
 }
 
+void updatesettingpage::waitForPort()
+{
+    m_silence.stop();
+    m_log.endProgress();
+    m_waitingForPort = true;
+    m_restarting = true;
+    m_portRetry.start();
+}
+
+void updatesettingpage::portsReported(const QList<PortEntry> &ports)
+{
+    if (!m_running)
+        return;
+    const auto found = std::find_if(ports.begin(), ports.end(), [this](const PortEntry &entry) {
+        return entry.sameDevice(m_upgradePort);
+    });
+    if (found != ports.end())
+        m_upgradePort = *found;
+    if (!m_waitingForPort)
+        return;
+    // A port given by its path need not be listed (a link to a pseudo-terminal); its file is.
+    const bool back = found != ports.end() || (QDir::isAbsolutePath(m_upgradePort.name) &&
+                                               QFileInfo::exists(m_upgradePort.name));
+    if (!back) {
+        m_portRetry.start();
+        return;
+    }
+    // The same USB device may come back under another name.
+    m_upgradePortName = m_upgradePort.name;
+    startRun();
+}
+
+void updatesettingpage::watchPorts(bool on)
+{
+    if (on == (m_portThread != nullptr))
+        return;
+    if (on) {
+        m_portThread = new QThread(this);
+        m_portWatcher = new PortWatcher;
+        m_portWatcher->moveToThread(m_portThread);
+        connect(m_portThread, &QThread::started, m_portWatcher, &PortWatcher::start);
+        connect(m_portThread, &QThread::finished, m_portWatcher, &QObject::deleteLater);
+        connect(m_portWatcher, &PortWatcher::portsChanged, this, &updatesettingpage::portsReported);
+        m_portThread->start();
+        return;
+    }
+    m_portRetry.stop();
+    m_portThread->quit();
+    m_portThread->wait();
+    delete m_portThread;
+    m_portThread = nullptr;
+    m_portWatcher = nullptr;
+}
+
 void updatesettingpage::finishRun()
 {
     m_silence.stop();
+    watchPorts(false);
+    m_waitingForPort = false;
+    m_restarting = false;
     m_ui->pushButtonStartUpgrade->setText(tr("Start Upgrade"));
     m_ui->pushButtonStartUpgrade->setEnabled(true);
     m_ui->pushButtonOpenFile->setEnabled(true);

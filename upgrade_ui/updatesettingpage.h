@@ -1,6 +1,7 @@
 #ifndef UPDATESETTINGPAGE_H
 #define UPDATESETTINGPAGE_H
 
+#include "portlist.h"
 #include "upgradelog.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 
 class BootFlasherLib;
 class Commrt;
+class PortWatcher;
+class QThread;
 class UpgradeEvent;
 
 namespace Ui {
@@ -20,7 +23,11 @@ class updatesettingpage;
 // The firmware upgrade page: what is known about the connected controller and the installed
 // software, a local help page, and writing a firmware file into the controller through its
 // bootloader with a live log of the run. A run starts only with a file the flash loader takes
-// and the user's confirmation; the link keeps its port until then.
+// and the user's confirmation; the link keeps its port until then. A port that goes away during
+// a run is waited for (the same name, or the same USB device under another name); once it is
+// back the run starts over from the bootloader's Enter, never in the middle; so does a run whose
+// bootloader has stayed silent for silenceHintMs after its Enter. From
+// upgradeRunning(true) to upgradeRunning(false) the port is the page's, waits included.
 class updatesettingpage : public QWidget
 {
     Q_OBJECT
@@ -41,7 +48,8 @@ public:
     // why there is none). The confirmation mentions the backup only while a hook is set.
     void setBackupHook(std::function<QString()> hook) { m_backupHook = std::move(hook); }
 
-    // Without an answer from the bootloader for this long, the log says what to check.
+    // Without an answer from the bootloader for this long, the log says what to check, and a run
+    // past the bootloader's Enter starts over.
     static constexpr int silenceHintMs = 10000;
 
 signals:
@@ -58,6 +66,7 @@ private slots:
     void openFirmwareFile();
     void updateSoftware();
     void controllerRead();
+    void portsReported(const QList<PortEntry> &ports);
 
 protected:
     bool event(QEvent *event) override;
@@ -65,6 +74,10 @@ protected:
 private:
     void handleUpgradeEvent(const UpgradeEvent &event);
     void showProgress(int percent);
+    // Hands the port to the flash loader for a run from its first stage.
+    void startRun();
+    void waitForPort();
+    void watchPorts(bool on);
     void finishRun();
     bool confirmRun(qint64 fileSize, qint64 imageLength);
     void addLogLine(const UpgradeLog::Line &line);
@@ -80,7 +93,24 @@ private:
     UpgradeLog m_log;
     // The port the current run was given, for the log lines of systems without COM numbers.
     QString m_upgradePortName;
+    // The port as the watcher last listed it, with its USB serial number where it has one.
+    PortEntry m_upgradePort;
     bool m_cancelled = false;
+    // The flash loader's last run lost its port (or could not open it again): the run waits.
+    bool m_portLost = false;
+    // No run is going while the page waits for the port; a run after a wait is a restart until
+    // it has the port open.
+    bool m_waitingForPort = false;
+    bool m_restarting = false;
+    // The bootloader accepted this run's Enter; after a silence past that point the run is
+    // stopped and started over.
+    bool m_pastEnter = false;
+    bool m_restartWhenEnded = false;
+    // Asks the watcher for the list again while waiting, in case a return went unseen.
+    QTimer m_portRetry;
+    // Watches the ports from the run's start to its end.
+    QThread *m_portThread = nullptr;
+    PortWatcher *m_portWatcher = nullptr;
     // Set by a completed run until the link reads the restarted controller's version.
     bool m_awaitingVersion = false;
     // The data stage's expected length on the line, and its clock from its first block.

@@ -165,6 +165,7 @@ private slots:
     void portDoesNotOpen();
     void fileErrors_data();
     void fileErrors();
+    void portLost();
 };
 
 void TestBootFlasher::success_data()
@@ -450,6 +451,7 @@ void TestBootFlasher::fileErrors_data()
     // An empty image would have the device erase its application and start nothing.
     QTest::newRow("empty image") << headerWord << 12;
     QTest::newRow("image not a multiple of 16") << headerWord + testImage(20) << 12;
+    QTest::newRow("a folder") << QByteArray("folder") << 14;
 }
 
 void TestBootFlasher::fileErrors()
@@ -466,19 +468,45 @@ void TestBootFlasher::fileErrors()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = contents.isNull() ? dir.filePath(QStringLiteral("missing.syaf2"))
-                                           : writeFile(dir, contents);
+    QString file = contents.isNull() ? dir.filePath(QStringLiteral("missing.syaf2"))
+                                     : writeFile(dir, contents);
+    if (contents == "folder") {
+        file = dir.filePath(QStringLiteral("folder.syaf2"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.syaf2")));
+    }
     EventLog log;
     BootFlasherLib flasher;
     flasher.init(&log);
     flasher.start(portPath, file);
     QVERIFY(waitForEnd(flasher, log));
 
-    QCOMPARE(log.codes(), (QList<int>{3, code, 1}));
+    // Refused before the port is opened: nothing reaches the device.
+    QCOMPARE(log.codes(), (QList<int>{code, 1}));
     char byte;
     QCOMPARE(::read(master, &byte, 1), ssize_t(-1));
     ::close(slave);
     ::close(master);
+}
+
+// The device goes away in the middle of the image: the run ends at once with the port lost,
+// rather than resending into a port that has no device behind it any more.
+void TestBootFlasher::portLost()
+{
+    // About 6 s on the line: the simulator ends well before the image is through.
+    Rig rig({QStringLiteral("--line-timing")});
+    QVERIFY(rig.ready());
+    rig.start(testImage(64 * 1024));
+    QVERIFY(waitForCode(rig.log, UpgradeProgress));
+    rig.sim.stop();
+    QElapsedTimer sinceGone;
+    sinceGone.start();
+    QVERIFY(waitForCode(rig.log, UpgradeRunEnded));
+    QVERIFY2(sinceGone.elapsed() < 1000, qPrintable(QString::number(sinceGone.elapsed())));
+    bool stopped = true;
+    QVERIFY(waitForEnd(rig.flasher, rig.log, &stopped));
+    QVERIFY(!stopped);
+    const QList<int> codes = rig.log.codes();
+    QCOMPARE(codes.mid(codes.size() - 2), (QList<int>{UpgradePortLost, UpgradeRunEnded}));
 }
 
 QTEST_GUILESS_MAIN(TestBootFlasher)

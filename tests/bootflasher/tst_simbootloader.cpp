@@ -1,3 +1,4 @@
+#include "bootloaderprobe.h"
 #include "bootprotocol.h"
 #include "simbootloader.h"
 
@@ -78,6 +79,7 @@ class TestSimBootloader : public QObject
 private slots:
     void session();
     void outsideBootloader();
+    void bootloaderProbe();
     void commands_data();
     void commands();
     void lineFaults_data();
@@ -163,6 +165,32 @@ void TestSimBootloader::outsideBootloader()
     // Inside, a bad checksum is answered.
     QVERIFY(!exchange(*bootloader, {enter()}).isEmpty());
     QCOMPARE(decoded(bootloader->feed(badCrc)).code, quint8(BootProtocol::DeviceCrcError));
+}
+
+// The probe a Connect sends: a running controller's bootloader lets it pass, one that waits for a
+// firmware answers "bad CRC" and carries nothing out.
+void TestSimBootloader::bootloaderProbe()
+{
+    auto running = makeBootloader({});
+    QVERIFY(running->feed(BootloaderProbe::request()).isEmpty());
+    QVERIFY(!running->active());
+
+    auto waiting = makeBootloader({QStringLiteral("--start-in-bootloader")});
+    QVERIFY(waiting->active());
+    const QByteArray answer = waiting->feed(BootloaderProbe::request());
+    QCOMPARE(decoded(answer).code, quint8(BootProtocol::DeviceCrcError));
+    QVERIFY(waiting->active());
+    // Nothing was started: Load data still wants an erase first.
+    QCOMPARE(decoded(exchange(*waiting, {load(0, 16)})).code, quint8(BootProtocol::WrongState));
+
+    // The answer is found among link bytes and in pieces; other replies are not taken for it.
+    BootloaderProbe probe;
+    QVERIFY(!probe.feed(BootProtocol::reply(BootProtocol::EnterAccepted, 11)));
+    QVERIFY(!probe.feed(QByteArray::fromHex("6f80010203") + answer.left(5)));
+    QVERIFY(probe.feed(answer.mid(5)));
+    QVERIFY(probe.answered());
+    probe.reset();
+    QVERIFY(!probe.answered());
 }
 
 void TestSimBootloader::commands_data()

@@ -115,10 +115,12 @@ private slots:
     void program_data();
     void program();
     void interruptedFlash();
+    void portLostDuringFlash();
+    void parallelFlashBackups();
 };
 
 // What else a row checks beyond its exit status and message.
-enum Check { NoCheck, NothingWritten, ImageReceived, MonitorRows };
+enum Check { NoCheck, NothingWritten, ImageReceived, MonitorRows, PortUntouched, Recovered };
 
 void tst_Cli::commands_data()
 {
@@ -173,7 +175,27 @@ void tst_Cli::commands_data()
         << int(ExitStatus::FirmwareError) << "BootFlasher code 24 (Flash Error)" << int(NoCheck);
     QTest::newRow("flash missing file")
         << QStringList() << QStringList{"flash", "--port", "%port", "%dir/none.syaf2"}
-        << QByteArray() << int(ExitStatus::InvalidFile) << "cannot be read" << int(NoCheck);
+        << QByteArray() << int(ExitStatus::InvalidFile) << "does not exist" << int(PortUntouched);
+    // Files the bootloader would refuse are refused before the controller is even read.
+    for (const char *name : {"empty", "header", "conf", "odd"})
+        QTest::addRow("flash bad file %s", name)
+            << QStringList()
+            << QStringList{"flash", "--port", "%port", QStringLiteral("%dir/%1.syaf2").arg(name)}
+            << QByteArray() << int(ExitStatus::InvalidFile) << "Nothing was sent."
+            << int(PortUntouched);
+    // Without --no-backup, no backup means no flash.
+    QTest::newRow("flash without its backup")
+        << QStringList{"--silent-after", "0", "--boot-image", "%dir/received.bin"}
+        << QStringList{"flash", "--timeout", "300", "--port", "%port", "%dir/firmware.syaf2"}
+        << QByteArray() << int(ExitStatus::NoAnswer) << "nothing was flashed" << int(NoCheck);
+    QTest::newRow("read from the bootloader")
+        << QStringList{"--start-in-bootloader"} << QStringList{"read", "--port", "%port"}
+        << QByteArray() << int(ExitStatus::NoAnswer)
+        << "waits in its bootloader: its firmware is missing" << int(NoCheck);
+    QTest::newRow("flash recovers the bootloader")
+        << QStringList{"--start-in-bootloader", "--boot-image", "%dir/received.bin"}
+        << QStringList{"flash", "--port", "%port", "%dir/firmware.syaf2"} << QByteArray()
+        << int(ExitStatus::Success) << "cannot be backed up" << int(Recovered);
     QTest::newRow("monitor") << QStringList()
                              << QStringList{"monitor", "--port", "%port", "--seconds", "1"}
                              << QByteArray() << int(ExitStatus::Success) << QString()
@@ -203,6 +225,10 @@ void tst_Cli::commands()
     QTemporaryDir dir;
     const QByteArray image = firmwareImage();
     writeFile(dir.filePath(QStringLiteral("firmware.syaf2")), headerWord + image);
+    writeFile(dir.filePath(QStringLiteral("empty.syaf2")), {});
+    writeFile(dir.filePath(QStringLiteral("header.syaf2")), headerWord);
+    writeFile(dir.filePath(QStringLiteral("conf.syaf2")), parameterFile({}, {}));
+    writeFile(dir.filePath(QStringLiteral("odd.syaf2")), headerWord + image.left(20));
     if (!paramFile.isEmpty())
         writeFile(dir.filePath(QStringLiteral("p.conf")), paramFile);
     simArguments.replaceInStrings(QStringLiteral("%dir"), dir.path());
@@ -238,6 +264,20 @@ void tst_Cli::commands()
         const GimbalParam answered = paramsOf(replies.first());
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&backedUp), sizeof backedUp),
                  QByteArray(reinterpret_cast<const char *>(&answered), sizeof answered));
+        break;
+    }
+    case PortUntouched:
+        // Not a single request reached the controller: it was not even stopped for a read.
+        QVERIFY(std::none_of(sim.lines().begin(), sim.lines().end(),
+                             [](const QString &line) { return line.startsWith("REQ"); }));
+        break;
+    case Recovered: {
+        QTRY_COMPARE(readFile(dir.filePath(QStringLiteral("received.bin"))), image);
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*-parameters-*")}).isEmpty());
+        // The controller runs its firmware again and answers the link.
+        const SessionRun read =
+            runSession({"read", "--port", sim.portPath(), "--timeout", answerTimeout});
+        QVERIFY2(read.status == ExitStatus::Success, qPrintable(read.messages));
         break;
     }
     case MonitorRows: {
@@ -385,6 +425,76 @@ void tst_Cli::interruptedFlash()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == ExitStatus::Interrupted, err.constData());
     QVERIFY2(err.contains("stopped") && err.contains("erased"), err.constData());
+}
+
+// The simulator ends in the middle of the image: flash notices at once and says to run it again.
+void tst_Cli::portLostDuringFlash()
+{
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath(QStringLiteral("firmware.syaf2"));
+    writeFile(firmware, headerWord + firmwareImage() + firmwareImage() + firmwareImage());
+    SimProcess sim({QStringLiteral("--line-timing")});
+    QVERIFY(!sim.portPath().isEmpty());
+    QProcess process;
+    process.start(QStringLiteral(KAVREL_CLI_PATH),
+                  {QStringLiteral("flash"), QStringLiteral("--no-backup"), QStringLiteral("--port"),
+                   sim.portPath(), firmware});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()).contains("progress"), 60000);
+    sim.stop();
+    QElapsedTimer sinceGone;
+    sinceGone.start();
+    QVERIFY(process.waitForFinished(60000));
+    // Far below the time the bootloader is given to answer before it counts as stalled.
+    QVERIFY2(sinceGone.elapsed() < 5000, qPrintable(QString::number(sinceGone.elapsed())));
+    err += process.readAllStandardError();
+    QVERIFY2(process.exitCode() == ExitStatus::FirmwareError, err.constData());
+    QVERIFY2(err.contains("was lost during the upgrade") &&
+                 err.contains("run kavrel-cli flash again"),
+             err.constData());
+}
+
+// Three boards flashed side by side with the same file within the same second: three backups,
+// each holding its own board's parameters, each named in its flash's message.
+void tst_Cli::parallelFlashBackups()
+{
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath(QStringLiteral("firmware.syaf2"));
+    writeFile(firmware, headerWord + firmwareImage());
+    std::vector<std::unique_ptr<SimProcess>> sims;
+    const QList<int> rates{11, 22, 33};
+    for (const int rate : rates) {
+        sims.push_back(std::make_unique<SimProcess>());
+        const QString port = sims.back()->portPath();
+        QVERIFY(!port.isEmpty());
+        const SessionRun set = runSession({"set", "--port", port, "--timeout", answerTimeout,
+                                           QStringLiteral("pitch_max_rate=%1").arg(rate)});
+        QVERIFY2(set.status == ExitStatus::Success, qPrintable(set.messages));
+    }
+    std::vector<std::unique_ptr<QProcess>> flashes;
+    for (const auto &sim : sims) {
+        flashes.push_back(std::make_unique<QProcess>());
+        flashes.back()->start(
+            QStringLiteral(KAVREL_CLI_PATH),
+            {"flash", "--port", sim->portPath(), "--timeout", answerTimeout, firmware});
+    }
+    QStringList named;
+    for (qsizetype i = 0; i < qsizetype(flashes.size()); ++i) {
+        QProcess &flash = *flashes[size_t(i)];
+        QVERIFY(flash.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(flash.readAllStandardError());
+        QVERIFY2(flash.exitCode() == ExitStatus::Success, qPrintable(err));
+        const QRegularExpressionMatch match =
+            QRegularExpression("Parameters backed up to (.*\\.conf)").match(err);
+        QVERIFY2(match.hasMatch(), qPrintable(err));
+        GimbalParam backedUp = {};
+        QCOMPARE(ParameterFile::read(match.captured(1), &backedUp).status, ParameterFile::Ok);
+        QCOMPARE(int(backedUp.pitch_max_rate), rates.at(i));
+        named << match.captured(1);
+    }
+    named.removeDuplicates();
+    QCOMPARE(named.size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("firmware-parameters-*.conf")}).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -1,3 +1,4 @@
+#include "linkcodes.h"
 #include "statuswidget.h"
 #include "sysbutton.h"
 #include "titlewidget.h"
@@ -143,6 +144,20 @@ void TstShellBars::statusNoticesAndPortClosed()
     bar.onPortOpenFailed(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("No such file"));
     QVERIFY(bar.statusText().contains(QStringLiteral("/dev/ttyUSB7")));
     QVERIFY(bar.statusText().contains(QStringLiteral("No such file")));
+
+    // A controller found in its bootloader: the link's "no answer" that follows does not hide
+    // it, until a connection succeeds.
+    const QString port = QStringLiteral("/dev/ttyUSB7");
+    bar.showBootloaderWaiting(port);
+    const QString waiting = bar.statusText();
+    QVERIFY(waiting.contains(port) && waiting.contains(QStringLiteral("waits in its bootloader")));
+    bar.showNoAnswer(port);
+    QCOMPARE(bar.statusText(), waiting);
+    bar.showNoAnswer(QStringLiteral("/dev/ttyUSB8"));
+    QVERIFY(bar.statusText().startsWith(QStringLiteral("No answer")));
+    bar.statusTextChanged(quint16(StatusConnected));
+    bar.showNoAnswer(port);
+    QVERIFY(bar.statusText().startsWith(QStringLiteral("No answer")));
 }
 
 void TstShellBars::connectButtonFollowsIntent()

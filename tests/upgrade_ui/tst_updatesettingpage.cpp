@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using WidgetTesting::answerNextDialog;
@@ -46,8 +48,12 @@ QByteArray readAll(const QString &path)
 
 const QRegularExpression stamp("^\\d\\d:\\d\\d:\\d\\d ");
 
-const QString cancelEnding = "Upgrade cancelled — the controller has no working firmware until "
-                             "an upgrade completes";
+const QString cancelErasedEnding =
+    "Upgrade cancelled: the controller's firmware was erased and it waits in its bootloader. To "
+    "recover it, start the upgrade again and let it complete.";
+const QString cancelIntactEnding =
+    "Upgrade cancelled before the flash was erased: the controller keeps its firmware. Switch the "
+    "gimbal off and on, then connect again.";
 
 class PageFixture
 {
@@ -143,6 +149,10 @@ private slots:
     void cancelMidRun();
     void deviceErrorEndsTheRun();
     void silentBootloaderGetsAHint();
+    void silenceAfterEnterStartsOver();
+    void portLostDuringRun_data();
+    void portLostDuringRun();
+    void bootloaderFoundAtConnect();
     void refusedStartKeepsTheLink_data();
     void refusedStartKeepsTheLink();
     void portNameNotAPort_data();
@@ -253,7 +263,7 @@ void TestUpdateSettingPage::cancelMidRun()
     sendProgress(&fixture.page, 2);
     QCOMPARE(fixture.log->toPlainText().count("Upgrade Progress:"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
-    QCOMPARE(fixture.lines().constLast(), cancelEnding);
+    QCOMPARE(fixture.lines().constLast(), cancelErasedEnding);
     QVERIFY(fixture.log->toHtml().contains("#ff0000"));
     QVERIFY(!fixture.log->toPlainText().contains("Upgraded OK"));
     QCOMPARE(fixture.running.count(), 2);
@@ -317,9 +327,129 @@ void TestUpdateSettingPage::silentBootloaderGetsAHint()
 
     fixture.button->click();
     QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
-    QCOMPARE(fixture.lines().constLast(), cancelEnding);
+    QCOMPARE(fixture.lines().constLast(), cancelIntactEnding);
     QCOMPARE(fixture.lines().count(hint), 1);
     QVERIFY(fixture.failedStyle());
+}
+
+// The bootloader falls silent in the middle of the image, as a gimbal switched off and on does:
+// after the hint the run starts over from Enter and writes the whole image from its start.
+void TestUpdateSettingPage::silenceAfterEnterStartsOver()
+{
+    const QString received = dir.filePath("received.bin");
+    QFile::remove(received);
+    // The first block goes unanswered for well over the hint's time (one try per 100 ms), and
+    // answered again after the run has started over.
+    SimProcess sim({"--boot-image", received, "--boot-fault", "load:0:150"});
+    QVERIFY(!sim.portPath().isEmpty());
+    const QByteArray image = writeFirmware(dir.filePath("fw.syaf2"), 4096);
+
+    Commrt link;
+    link.setPortName(sim.portPath());
+    PageFixture fixture(&link);
+    fixture.chooseFirmware(dir.filePath("fw.syaf2"));
+    fixture.start();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.button->text(), QString("Start Upgrade"),
+                              updatesettingpage::silenceHintMs + runTimeoutMs);
+    const QStringList lines = fixture.lines();
+    QVERIFY2(lines.filter("No answer from the bootloader for 10 s.").size() == 1 &&
+                 lines.contains("Upgrade complete: the controller is starting its new firmware."),
+             qPrintable(lines.join('\n')));
+    QCOMPARE(lines.count(sim.portPath() + " open OK"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(received), image, 10000);
+    QCOMPARE(fixture.running.count(), 2);
+}
+
+void TestUpdateSettingPage::portLostDuringRun_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("port comes back") << true;
+    QTest::newRow("cancelled while waiting") << false;
+}
+
+// The simulator ends in the middle of the image and starts again under the same name: the run
+// waits for the port, keeps it from the link meanwhile, and starts over from the beginning.
+void TestUpdateSettingPage::portLostDuringRun()
+{
+    QFETCH(bool, comesBack);
+    const QString port = dir.filePath("gimbal");
+    const QString received = dir.filePath("received.bin");
+    QFile::remove(received);
+    auto sim = std::make_unique<SimProcess>(QStringList{"--line-timing", "--link", port});
+    QVERIFY(!sim->portPath().isEmpty());
+    // About 6 s on the line.
+    const QByteArray image = writeFirmware(dir.filePath("fw.syaf2"), 64 * 1024);
+
+    Commrt link;
+    link.setPortName(port);
+    PageFixture fixture(&link);
+    fixture.chooseFirmware(dir.filePath("fw.syaf2"));
+    fixture.start();
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.progress->value() > 0, runTimeoutMs);
+    sim->stop();
+    sim.reset();
+
+    const QString lost = QString("%1 has gone away. Plug the gimbal in again or switch it off and "
+                                 "on: once %1 is back, the upgrade starts again from the "
+                                 "beginning. Cancel stops waiting.")
+                             .arg(port);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.lines().contains(lost), runTimeoutMs);
+    QVERIFY(fixture.page.isUpgradeRunning());
+    QCOMPARE(fixture.button->text(), QString("Cancel"));
+    QCOMPARE(fixture.running.count(), 1);
+
+    if (!comesBack) {
+        fixture.button->click();
+        QVERIFY(fixture.button->isEnabled());
+        QCOMPARE(fixture.lines().constLast(), cancelErasedEnding);
+        QCOMPARE(fixture.running.count(), 2);
+        return;
+    }
+    sim = std::make_unique<SimProcess>(QStringList{"--boot-image", received, "--link", port});
+    QVERIFY(!sim->portPath().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.button->text(), QString("Start Upgrade"), runTimeoutMs);
+    const QStringList lines = fixture.lines();
+    QVERIFY2(lines.contains(port + " is back: the upgrade starts again from the beginning.") &&
+                 lines.contains("Upgrade complete: the controller is starting its new firmware."),
+             qPrintable(lines.join('\n')));
+    // The restarted device took the whole image from its first byte.
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(received), image, 10000);
+    QCOMPARE(fixture.running.count(), 2);
+    QCOMPARE(fixture.running.at(1).at(0).toBool(), false);
+}
+
+// A controller without firmware answers only its bootloader: Connect says so on the page, and an
+// upgrade recovers it without a backup; the link then reads the controller.
+void TestUpdateSettingPage::bootloaderFoundAtConnect()
+{
+    const QString received = dir.filePath("received.bin");
+    QFile::remove(received);
+    SimProcess sim({"--start-in-bootloader", "--boot-image", received});
+    QVERIFY(!sim.portPath().isEmpty());
+    const QByteArray image = writeFirmware(dir.filePath("fw.syaf2"), 1024);
+
+    Commrt link;
+    QSignalSpy waiting(&link, &Commrt::bootloaderWaiting);
+    PageFixture fixture(&link);
+    link.setPortName(sim.portPath());
+    link.start();
+    link.connectCom();
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, runTimeoutMs);
+    QCOMPARE(waiting.at(0).at(0).toString(), sim.portPath());
+    QVERIFY(fixture.lines().constLast().startsWith(
+        QString("The controller on %1 waits in its bootloader").arg(sim.portPath())));
+
+    fixture.chooseFirmware(dir.filePath("fw.syaf2"));
+    fixture.start();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.button->text(), QString("Start Upgrade"), runTimeoutMs);
+    QVERIFY(!fixture.failedStyle());
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(received), image, 10000);
+
+    link.connectCom();
+    QVERIFY(QTest::qWaitFor([&link] { return link.parametersRead(); }, runTimeoutMs));
+    QCOMPARE(waiting.count(), 1);
+    link.stop();
+    link.wait();
 }
 
 void TestUpdateSettingPage::refusedStartKeepsTheLink_data()

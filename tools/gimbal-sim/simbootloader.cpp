@@ -24,6 +24,7 @@ const QString strayOption = QStringLiteral("boot-stray");
 const QString seedOption = QStringLiteral("boot-seed");
 const QString eraseOption = QStringLiteral("boot-erase-ms");
 const QString timingOption = QStringLiteral("boot-timing");
+const QString startInBootloaderOption = QStringLiteral("start-in-bootloader");
 
 constexpr quint32 defaultFlashSize = 256 * 1024;
 
@@ -119,6 +120,9 @@ void SimBootloader::addOptions(QCommandLineParser &parser)
         {seedOption, QStringLiteral("Seed for the random faults (1)."), QStringLiteral("n")},
         {eraseOption, QStringLiteral("Time the flash erase takes, in milliseconds (0)."),
          QStringLiteral("ms")},
+        {startInBootloaderOption,
+         QStringLiteral("Start as a controller whose firmware is missing (after a failed "
+                        "upgrade): only the bootloader answers until a firmware is written.")},
         {timingOption,
          QStringLiteral("At Go to app, write to <file> one line per exchange: command, time of "
                         "the reply, time the next frame's first byte was seen (ns)."),
@@ -136,7 +140,8 @@ SimBootloader::SimBootloader(const QCommandLineParser &parser)
       m_dropShare(shareValue(parser, dropOption)), m_badCrcShare(shareValue(parser, badCrcOption)),
       m_strayShare(shareValue(parser, strayOption)),
       m_eraseMs(int(unsignedValue(parser, eraseOption, 0))),
-      m_timingPath(parser.value(timingOption)), m_random(unsignedValue(parser, seedOption, 1))
+      m_timingPath(parser.value(timingOption)), m_random(unsignedValue(parser, seedOption, 1)),
+      m_active(parser.isSet(startInBootloaderOption))
 {
     m_clock.start();
 }

@@ -1,5 +1,7 @@
 #include "upgradelog.h"
 
+#include "upgradestatus.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -9,53 +11,70 @@ namespace {
 // Texts of the status codes that add a line; the page's translations hold them under its name.
 struct StatusText
 {
-    int code;
+    UpgradeStatus code;
     const char *text;
     UpgradeLog::Tone tone;
 };
 
 constexpr StatusText statusTexts[] = {
-    {7, QT_TRANSLATE_NOOP("updatesettingpage", "Version Error"), UpgradeLog::Tone::Error},
-    {8, QT_TRANSLATE_NOOP("updatesettingpage", "Send Check Error"), UpgradeLog::Tone::Error},
-    {9, QT_TRANSLATE_NOOP("updatesettingpage", "Recv Check Error"), UpgradeLog::Tone::Error},
-    {10, QT_TRANSLATE_NOOP("updatesettingpage", "Timeout Error"), UpgradeLog::Tone::Error},
-    {12, QT_TRANSLATE_NOOP("updatesettingpage", "File Error"), UpgradeLog::Tone::Error},
-    {13, QT_TRANSLATE_NOOP("updatesettingpage", "File open OK"), UpgradeLog::Tone::Progress},
-    {14, QT_TRANSLATE_NOOP("updatesettingpage", "File Open Error"), UpgradeLog::Tone::Error},
-    {18, QT_TRANSLATE_NOOP("updatesettingpage", "Erase Error"), UpgradeLog::Tone::Error},
-    {19, QT_TRANSLATE_NOOP("updatesettingpage", "File Size Error"), UpgradeLog::Tone::Error},
-    {20, QT_TRANSLATE_NOOP("updatesettingpage", "Length Error"), UpgradeLog::Tone::Error},
-    {21, QT_TRANSLATE_NOOP("updatesettingpage", "Upgrading now, please wait..."),
-     UpgradeLog::Tone::Progress},
-    {22, QT_TRANSLATE_NOOP("updatesettingpage", "Upgraded OK"), UpgradeLog::Tone::Progress},
-    {23, QT_TRANSLATE_NOOP("updatesettingpage", "Address Error"), UpgradeLog::Tone::Error},
-    {24, QT_TRANSLATE_NOOP("updatesettingpage", "Flash Error"), UpgradeLog::Tone::Error},
-    {26, QT_TRANSLATE_NOOP("updatesettingpage", "Head Error"), UpgradeLog::Tone::Error},
-    {28, QT_TRANSLATE_NOOP("updatesettingpage", "Go to App Error"), UpgradeLog::Tone::Error},
-    {31, QT_TRANSLATE_NOOP("updatesettingpage", "Device Error, please check module connection"),
+    {UpgradeVersionMismatch, QT_TRANSLATE_NOOP("updatesettingpage", "Version Error"),
      UpgradeLog::Tone::Error},
-    {32, QT_TRANSLATE_NOOP("updatesettingpage", "State Error"), UpgradeLog::Tone::Error},
+    {UpgradeDeviceCrcError, QT_TRANSLATE_NOOP("updatesettingpage", "Send Check Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeReplyInvalid, QT_TRANSLATE_NOOP("updatesettingpage", "Recv Check Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeReplyTimeout, QT_TRANSLATE_NOOP("updatesettingpage", "Timeout Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeImageLengthError, QT_TRANSLATE_NOOP("updatesettingpage", "File Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeFileOpened, QT_TRANSLATE_NOOP("updatesettingpage", "File open OK"),
+     UpgradeLog::Tone::Progress},
+    {UpgradeFileOpenFailed, QT_TRANSLATE_NOOP("updatesettingpage", "File Open Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeEraseFailed, QT_TRANSLATE_NOOP("updatesettingpage", "Erase Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeImageTooLarge, QT_TRANSLATE_NOOP("updatesettingpage", "File Size Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradePacketLengthError, QT_TRANSLATE_NOOP("updatesettingpage", "Length Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeDownloadBegins, QT_TRANSLATE_NOOP("updatesettingpage", "Upgrading now, please wait..."),
+     UpgradeLog::Tone::Progress},
+    {UpgradeImageWritten, QT_TRANSLATE_NOOP("updatesettingpage", "Upgraded OK"),
+     UpgradeLog::Tone::Progress},
+    {UpgradePacketAddressError, QT_TRANSLATE_NOOP("updatesettingpage", "Address Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeFlashProgramError, QT_TRANSLATE_NOOP("updatesettingpage", "Flash Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeAppHeadError, QT_TRANSLATE_NOOP("updatesettingpage", "Head Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeGoToAppError, QT_TRANSLATE_NOOP("updatesettingpage", "Go to App Error"),
+     UpgradeLog::Tone::Error},
+    {UpgradeFileDoesNotFit,
+     QT_TRANSLATE_NOOP("updatesettingpage", "Device Error, please check module connection"),
+     UpgradeLog::Tone::Error},
+    {UpgradeWrongDeviceState, QT_TRANSLATE_NOOP("updatesettingpage", "State Error"),
+     UpgradeLog::Tone::Error},
 };
 
 // The stage a run is in from the code that opens it on; a failure names the last one reached.
 struct StageText
 {
-    int code;
+    int code; // an UpgradeStatus, or 0 before the first
     const char *text;
 };
 
 constexpr StageText stageTexts[] = {
     {0, // until the first stage begins
      QT_TRANSLATE_NOOP("updatesettingpage", "opening the port and the firmware file")},
-    {5, QT_TRANSLATE_NOOP("updatesettingpage", "waiting for the bootloader")},
-    {29, QT_TRANSLATE_NOOP("updatesettingpage", "the bootloader's check of the file")},
-    {16, QT_TRANSLATE_NOOP("updatesettingpage", "erasing the flash")},
-    {21, QT_TRANSLATE_NOOP("updatesettingpage", "writing the firmware")},
-    {22, QT_TRANSLATE_NOOP("updatesettingpage", "writing the application header")},
-    {25, QT_TRANSLATE_NOOP("updatesettingpage", "starting the new firmware")},
+    {UpgradeWaitingForBootloader,
+     QT_TRANSLATE_NOOP("updatesettingpage", "waiting for the bootloader")},
+    {UpgradeCheckingFile,
+     QT_TRANSLATE_NOOP("updatesettingpage", "the bootloader's check of the file")},
+    {UpgradeWaitingForErase, QT_TRANSLATE_NOOP("updatesettingpage", "erasing the flash")},
+    {UpgradeDownloadBegins, QT_TRANSLATE_NOOP("updatesettingpage", "writing the firmware")},
+    {UpgradeImageWritten, QT_TRANSLATE_NOOP("updatesettingpage", "writing the application header")},
+    {UpgradeAppHeadWritten, QT_TRANSLATE_NOOP("updatesettingpage", "starting the new firmware")},
 };
-
-constexpr int appStartingCode = 27;
 
 QString translated(const char *text)
 {
@@ -64,7 +83,7 @@ QString translated(const char *text)
 
 QString portLine(int code, int portNumber, const QString &portName, PortNaming::Rules rules)
 {
-    const bool opened = code == 3;
+    const bool opened = code == UpgradePortOpened;
     if (rules == PortNaming::Rules::Windows)
         return (opened ? translated(QT_TRANSLATE_NOOP("updatesettingpage", "COM%1 open OK"))
                        : translated(QT_TRANSLATE_NOOP("updatesettingpage", "COM%1 open error")))
@@ -79,9 +98,9 @@ QString portLine(int code, int portNumber, const QString &portName, PortNaming::
 std::optional<UpgradeLog::Line>
 UpgradeLog::statusLine(int code, int portNumber, const QString &portName, PortNaming::Rules rules)
 {
-    if (code == 3)
+    if (code == UpgradePortOpened)
         return Line{portLine(code, portNumber, portName, rules), Tone::Progress};
-    if (code == 4)
+    if (code == UpgradePortOpenFailed)
         return Line{portLine(code, portNumber, portName, rules), Tone::Error};
     for (const StatusText &entry : statusTexts) {
         if (entry.code == code)
@@ -146,6 +165,7 @@ void UpgradeLog::clear()
     progressIndex = -1;
     m_stage = stageTexts[0].text;
     m_succeeded = false;
+    m_erased = false;
 }
 
 void UpgradeLog::addLine(const Line &line)
@@ -183,16 +203,25 @@ void UpgradeLog::trackCode(int code)
         if (stage.code == code)
             m_stage = stage.text;
     }
-    if (code == appStartingCode)
+    if (code == UpgradeWaitingForErase)
+        m_erased = true;
+    if (code == UpgradeAppStarting)
         m_succeeded = true;
 }
 
 UpgradeLog::Line UpgradeLog::endingLine(bool cancelled) const
 {
+    if (cancelled && m_erased)
+        return {translated(QT_TRANSLATE_NOOP("updatesettingpage",
+                                             "Upgrade cancelled: the controller's firmware was "
+                                             "erased and it waits in its bootloader. To recover "
+                                             "it, start the upgrade again and let it complete.")),
+                Tone::Error};
     if (cancelled)
         return {translated(QT_TRANSLATE_NOOP("updatesettingpage",
-                                             "Upgrade cancelled — the controller has no "
-                                             "working firmware until an upgrade completes")),
+                                             "Upgrade cancelled before the flash was erased: the "
+                                             "controller keeps its firmware. Switch the gimbal off "
+                                             "and on, then connect again.")),
                 Tone::Error};
     if (m_succeeded)
         return {translated(QT_TRANSLATE_NOOP("updatesettingpage",
@@ -205,6 +234,25 @@ UpgradeLog::Line UpgradeLog::endingLine(bool cancelled) const
                                          "the upgrade once more."))
                 .arg(translated(m_stage ? m_stage : stageTexts[0].text)),
             Tone::Error};
+}
+
+UpgradeLog::Line UpgradeLog::portLostLine(const QString &portName)
+{
+    return {translated(QT_TRANSLATE_NOOP("updatesettingpage",
+                                         "%1 has gone away. Plug the gimbal in again or switch it "
+                                         "off and on: once %1 is back, the upgrade starts again "
+                                         "from the beginning. Cancel stops waiting."))
+                .arg(portName),
+            Tone::Error};
+}
+
+UpgradeLog::Line UpgradeLog::portBackLine(const QString &portName)
+{
+    return {translated(QT_TRANSLATE_NOOP("updatesettingpage",
+                                         "%1 is back: the upgrade starts again from the "
+                                         "beginning."))
+                .arg(portName),
+            Tone::Progress};
 }
 
 QString UpgradeLog::toHtml() const

@@ -9,10 +9,10 @@
 
 #include <optional>
 
-// The text behind the upgrade page's log: which line each status code of an upgrade run adds,
-// the one progress line that every progress report rewrites, and the line that closes a run,
-// which names the stage a failed run stopped in. It knows no widgets; the page shows toHtml()
-// in its log.
+// The text behind an upgrade's log (the page's, and kavrel-cli's messages): which line each
+// UpgradeStatus of a run adds, the one progress line that every progress report rewrites, and the
+// line that closes a run, which names the stage a failed run stopped in and what to do next. It
+// knows no widgets; the page shows toHtml() in its log.
 class UpgradeLog
 {
 public:
@@ -47,6 +47,10 @@ public:
     static qint64 timeLeftMs(qint64 elapsedMs, int percent, qint64 estimateMs);
     // The hint after the bootloader has stayed silent for `silentMs`.
     static Line silenceLine(qint64 silentMs, const QString &portName);
+    // The port went away during a run, which waits for it to come back.
+    static Line portLostLine(const QString &portName);
+    // The port is back, and the run starts over.
+    static Line portBackLine(const QString &portName);
 
     // Forgets the lines and the stage of the last run.
     void clear();
@@ -58,10 +62,13 @@ public:
     void setProgress(int percent, qint64 msLeft = -1);
     void endProgress();
 
-    // Follows a run's status codes: the stage it has reached and whether it ended well.
+    // Follows a run's status codes: the stage it has reached, whether the controller's flash
+    // may have been erased, and whether it ended well.
     void trackCode(int code);
     bool succeeded() const { return m_succeeded; }
-    // The line that closes a run: cancelled, completed, or failed in the stage it had reached.
+    bool erased() const { return m_erased; }
+    // The line that closes a run: cancelled, completed, or failed in the stage it had reached,
+    // with what to do next.
     Line endingLine(bool cancelled) const;
 
     const QList<Line> &lines() const { return entries; }
@@ -72,6 +79,7 @@ private:
     qsizetype progressIndex = -1;
     const char *m_stage = nullptr;
     bool m_succeeded = false;
+    bool m_erased = false;
 };
 
 #endif

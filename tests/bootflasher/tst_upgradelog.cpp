@@ -210,8 +210,12 @@ void TestUpgradeLog::endingLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("succeeded");
 
-    const QString cancelled = "Upgrade cancelled — the controller has no working firmware until "
-                              "an upgrade completes";
+    const QString cancelledErased =
+        "Upgrade cancelled: the controller's firmware was erased and it waits in its bootloader. "
+        "To recover it, start the upgrade again and let it complete.";
+    const QString cancelledIntact =
+        "Upgrade cancelled before the flash was erased: the controller keeps its firmware. Switch "
+        "the gimbal off and on, then connect again.";
     const QString failed = "The upgrade failed while %1. Start it again; if it fails again, "
                            "switch the gimbal off and on and start the upgrade once more.";
     const QList<int> whole{3, 13, 15, 5, 6, 29, 30, 16, 17, 21, 11, 22, 25, 27};
@@ -219,7 +223,11 @@ void TestUpgradeLog::endingLine_data()
                                << "Upgrade complete: the controller is starting its new firmware."
                                << true;
     QTest::newRow("cancelled while writing")
-        << QList<int>{3, 13, 5, 29, 16, 21, 11} << true << cancelled << false;
+        << QList<int>{3, 13, 5, 29, 16, 21, 11} << true << cancelledErased << false;
+    QTest::newRow("cancelled while erasing")
+        << QList<int>{3, 13, 5, 29, 16} << true << cancelledErased << false;
+    QTest::newRow("cancelled before the erase")
+        << QList<int>{3, 13, 5, 6, 29, 30} << true << cancelledIntact << false;
     QTest::newRow("port not opened")
         << QList<int>{4} << false << failed.arg("opening the port and the firmware file") << false;
     QTest::newRow("no bootloader version") << QList<int>{3, 13, 15, 5, 7} << false
@@ -242,6 +250,7 @@ void TestUpgradeLog::endingLine()
     UpgradeLog log;
     log.clear();
     // A run before leaves nothing behind.
+    log.trackCode(16);
     log.trackCode(27);
     log.clear();
     for (int code : codes)

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// What the page knows about a firmware file before it hands the port to the bootloader: whether
-// the flash loader would take it (a 4-byte header word, then an image whose length is a
-// non-zero multiple of 16), and how long it takes on the line. Knows no widgets.
+// What is known about a firmware file before any port is touched: whether the flash loader
+// would take it (a 4-byte header word, then an image whose length is a non-zero multiple of 16),
+// and how long it takes on the line. The one check of a firmware file, run by the upgrade page,
+// kavrel-cli and the flash loader alike before they open the port. Knows no widgets.
 class FirmwareImage
 {
     Q_DECLARE_TR_FUNCTIONS(FirmwareImage)
@@ -31,6 +32,12 @@ public:
         qint64 imageLength = 0;
         QString reason; // the system's text for Unreadable
         bool ok() const { return problem == Problem::None; }
+        // No file could be read at all, as opposed to a file whose contents are wrong.
+        bool fileUnusable() const
+        {
+            return problem == Problem::Missing || problem == Problem::NotAFile ||
+                   problem == Problem::Unreadable;
+        }
     };
 
     static Check inspect(const QString &path);
