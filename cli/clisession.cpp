@@ -323,7 +323,7 @@ int CliSession::read(QCommandLineParser &parser)
 
 int CliSession::applyParameters(CliLink &link, const GimbalParam &target, bool dryRun)
 {
-    if (const auto *pair = ParameterTable::invertedLimits(target))
+    if (const auto *pair = ParameterTable::invertedLimits(gimbalParam, target))
         return fail(ExitStatus::InvalidFile, tr("The minimum %1 would lie above the maximum %2.")
                                                  .arg(pair->minimum.key(), pair->maximum.key()));
     for (const ParameterField &field : ParameterTable::fields()) {

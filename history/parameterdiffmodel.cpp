@@ -1,6 +1,5 @@
 #include "parameterdiffmodel.h"
 
-#include "fieldlabels.h"
 #include "parametertable.h"
 
 ParameterDiffModel::ParameterDiffModel(QObject *parent)
@@ -38,12 +37,17 @@ QString ParameterDiffModel::summary() const
         .arg(ParameterTable::Size);
 }
 
+QVariant ParameterDiffModel::toolTip(int row, int) const
+{
+    return m_fields.at(row)->description();
+}
+
 QVariant ParameterDiffModel::cell(int row, int column) const
 {
     const ParameterField &field = *m_fields.at(row);
     switch (column) {
     case FieldColumn:
-        return FieldLabels::label(field);
+        return field.labelWithUnit();
     case FromColumn:
         return field.value(m_from);
     case ToColumn:

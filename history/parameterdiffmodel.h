@@ -29,6 +29,8 @@ public:
 protected:
     int records() const override { return changedCount(); }
     QVariant cell(int row, int column) const override;
+    // What the field does.
+    QVariant toolTip(int row, int column) const override;
 
 private:
     QList<const ParameterField *> m_fields;

@@ -62,6 +62,12 @@ bool Commrt::parametersRead() const
     return m_session.parametersRead();
 }
 
+GimbalParam Commrt::controllerParameters() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session.controllerParams();
+}
+
 void Commrt::setAction(quint8 code)
 {
     QMutexLocker lock(&m_mutex);

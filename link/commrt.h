@@ -52,6 +52,9 @@ public:
     // Whether this connection has read the controller's parameters: only then do the records
     // hold the controller's values and may be changed, uploaded or exported.
     bool parametersRead() const;
+    // The block the controller holds: read on this connection, or acknowledged since. What a
+    // change is measured against.
+    GimbalParam controllerParameters() const;
     void setAction(quint8 code);
     quint8 deviceType() const;
     LinkStatistics statistics() const; // GUI thread

@@ -65,6 +65,9 @@ public:
     void setAction(quint8 code) { m_action = code; }
     // Refused (false) until the parameters have been read.
     bool requestParameterWrite(ParameterSource source = ParameterSource::Edit);
+    // The block the controller holds as far as this connection knows: read, or acknowledged
+    // since. Meaningful once parametersRead().
+    const GimbalParam &controllerParams() const { return m_controllerParams; }
     // The upload that ended with the latest ParametersUploaded event.
     const ParameterUpload &lastUpload() const { return m_lastUpload; }
 

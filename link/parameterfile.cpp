@@ -83,7 +83,7 @@ ParameterFile::Result ParameterFile::read(const QString &fileName, GimbalParam *
         }
         field.store(loaded, value);
     }
-    if (const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(loaded)) {
+    if (const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(*param, loaded)) {
         Result result;
         result.status = LimitsInverted;
         result.key = inverted->minimum.key();

@@ -226,11 +226,14 @@ void BasicSettingPage::uploadEdits()
 
 bool BasicSettingPage::limitsInOrder(const GimbalParam &candidate)
 {
-    const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(candidate);
+    const ParameterTable::LimitPair *inverted =
+        ParameterTable::invertedLimits(m_commrt->controllerParameters(), candidate);
     if (!inverted)
         return true;
-    spinBoxOf(inverted->minimum)->setStyleSheet(m_errorStyle);
-    spinBoxOf(inverted->maximum)->setStyleSheet(m_errorStyle);
+    for (const SpinControl &control : std::as_const(m_spinControls)) {
+        if (control.field == &inverted->minimum || control.field == &inverted->maximum)
+            control.box->setStyleSheet(m_errorStyle);
+    }
     emit noticeStatusChanged(tr("The minimum angle lies above the maximum: fix the red boxes, "
                                 "then press Enter to upload."));
     return false;

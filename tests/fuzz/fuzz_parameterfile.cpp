@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!field.allows(field.value(block)))
             abort();
     }
-    if (ParameterTable::invertedLimits(block))
+    if (ParameterTable::invertedLimits(before, block))
         abort();
     GimbalParam again = before;
     if (ParameterFile::write(path, block).status != ParameterFile::Ok ||

@@ -147,7 +147,7 @@ void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
     QCOMPARE(unsaved.count(), 1);
     QCOMPARE(shown->rowCount(), 1);
     QVERIFY2(shownRow(0).contains(
-                 QStringLiteral("Max Rotation Speed Tilt (°/s)|%1 → %2|edit|acknowledged")
+                 QStringLiteral("Max Rotation Speed – Tilt (°/s)|%1 → %2|edit|acknowledged")
                      .arg(old)
                      .arg(edited)),
              qPrintable(shownRow(0)));
