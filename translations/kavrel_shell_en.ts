@@ -203,6 +203,26 @@ Stop the upgrade and close Kavrel IV?</translation>
         <source>Changes not saved to flash</source>
         <translation>Changes not saved to flash</translation>
     </message>
+    <message>
+        <source>The controller did not confirm the Run command</source>
+        <translation>The controller did not confirm the Run command</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the Stop command</source>
+        <translation>The controller did not confirm the Stop command</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm saving to flash</source>
+        <translation>The controller did not confirm saving to flash</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the angle calibration</source>
+        <translation>The controller did not confirm the angle calibration</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the sensor calibration</source>
+        <translation>The controller did not confirm the sensor calibration</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>

@@ -203,6 +203,26 @@ Stop the upgrade and close Kavrel IV?</source>
         <source>Changes not saved to flash</source>
         <translation>修改未写入闪存</translation>
     </message>
+    <message>
+        <source>The controller did not confirm the Run command</source>
+        <translation>控制器未确认运行命令</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the Stop command</source>
+        <translation>控制器未确认停止命令</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm saving to flash</source>
+        <translation>控制器未确认保存到闪存</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the angle calibration</source>
+        <translation>控制器未确认角度校准</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the sensor calibration</source>
+        <translation>控制器未确认传感器校准</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>
