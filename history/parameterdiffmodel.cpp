@@ -8,11 +8,13 @@ ParameterDiffModel::ParameterDiffModel(QObject *parent)
 }
 
 void ParameterDiffModel::setBlocks(const GimbalParam &from, const GimbalParam &to,
-                                   const QString &fromTitle, const QString &toTitle)
+                                   const QString &fromTitle, const QString &toTitle,
+                                   const QList<const ParameterField *> &marked)
 {
     beginResetModel();
     m_from = from;
     m_to = to;
+    m_marked = marked;
     setTitles({tr("Field"), fromTitle, toTitle});
     m_fields.clear();
     for (const ParameterField &field : ParameterTable::fields()) {
@@ -39,7 +41,10 @@ QString ParameterDiffModel::summary() const
 
 QVariant ParameterDiffModel::toolTip(int row, int) const
 {
-    return m_fields.at(row)->description();
+    const ParameterField &field = *m_fields.at(row);
+    if (!m_marked.contains(&field))
+        return field.description();
+    return tr("%1\nOutside its range %2.").arg(field.description(), field.rangeText());
 }
 
 QVariant ParameterDiffModel::cell(int row, int column) const
@@ -51,6 +56,8 @@ QVariant ParameterDiffModel::cell(int row, int column) const
     case FromColumn:
         return field.value(m_from);
     case ToColumn:
+        if (m_marked.contains(&field))
+            return tr("%1 ⚠ outside %2").arg(field.value(m_to)).arg(field.rangeText());
         return field.value(m_to);
     default:
         return QVariant();

@@ -68,10 +68,10 @@ public:
     WriteResult requestParameterWrite(ParameterSource source = ParameterSource::Edit);
     // Stores one field; `upload` sends the whole block next.
     WriteResult setParameter(const ParameterField &field, int value, bool upload);
-    // Replaces the whole block (and the opaque block, when given) and uploads both.
+    // Replaces the whole parameter block and uploads it. The opaque block that follows it is
+    // always the one last read on this connection: nothing the program holds may replace it.
     WriteResult setParameters(const GimbalParam &params,
-                              ParameterSource source = ParameterSource::Import,
-                              const ExtParam *ext = nullptr);
+                              ParameterSource source = ParameterSource::Import);
     // The status bar's text for a refusal; empty for Accepted.
     static QString describe(WriteResult result);
 
@@ -103,7 +103,7 @@ protected:
     virtual void frameWritten(const quint8 *frame);
 
 private:
-    using Change = std::function<void(GimbalParam &params, ExtParam &ext)>;
+    using Change = std::function<void(GimbalParam &params)>;
     WriteResult changeParameters(const Change &change, bool upload, ParameterSource source);
     struct Outgoing
     {

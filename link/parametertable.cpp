@@ -13,17 +13,17 @@ constexpr qint8 unsent = -1;
 constexpr qint16 signedMin = -128, signedMax = 127, unsignedMax = 255;
 
 #define KAVREL_TEXT(text) QT_TRANSLATE_NOOP("ParameterTable", text)
-#define KAVREL_FIELD(name, frameByte, isSigned, minimum, maximum, label, unit, description, ...)    \
+#define KAVREL_FIELD(name, frameByte, isSigned, minimum, maximum, label, unit, description, ...)   \
     ParameterField                                                                                 \
     {                                                                                              \
-        #name, quint8(offsetof(GimbalParam, name)), frameByte, isSigned, minimum, maximum, label,  \
+#name, quint8(offsetof(GimbalParam, name)), frameByte, isSigned, minimum, maximum, label,  \
             unit, 0, description, __VA_ARGS__                                                      \
     }
-#define KAVREL_ELEMENT(array, i, frameByte, isSigned, minimum, maximum, label, description, ...)    \
+#define KAVREL_ELEMENT(array, i, frameByte, isSigned, minimum, maximum, label, description, ...)   \
     ParameterField                                                                                 \
     {                                                                                              \
-        #array #i, quint8(offsetof(GimbalParam, array) + i), frameByte, isSigned, minimum,         \
-            maximum, label, nullptr, 0, description, __VA_ARGS__                                  \
+#array #i, quint8(offsetof(GimbalParam, array) + i), frameByte, isSigned, minimum,         \
+            maximum, label, nullptr, 0, description, __VA_ARGS__                                   \
     }
 #define KAVREL_CHOICES(list) list, quint8(std::size(list))
 
@@ -35,9 +35,8 @@ const ParameterChoice receiverTypes[] = {{0, KAVREL_TEXT("Conventional")},
 const ParameterChoice defaultModes[] = {{0, KAVREL_TEXT("FPV")}, {1, KAVREL_TEXT("Pan Follow")}};
 const ParameterChoice controlModes[] = {{0, KAVREL_TEXT("Rate Control")},
                                         {1, KAVREL_TEXT("Angle Control")}};
-const ParameterChoice directions[] = {{-1, KAVREL_TEXT("Reversed")},
-                                      {0, KAVREL_TEXT("Normal (unset)")},
-                                      {1, KAVREL_TEXT("Normal")}};
+const ParameterChoice directions[] = {
+    {-1, KAVREL_TEXT("Reversed")}, {0, KAVREL_TEXT("Normal (unset)")}, {1, KAVREL_TEXT("Normal")}};
 
 const char maxRate[] = KAVREL_TEXT("The fastest the axis turns under stick control.");
 const char angleMax[] = KAVREL_TEXT("The axis never turns above this angle.");

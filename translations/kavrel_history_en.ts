@@ -27,6 +27,22 @@
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>%1 ⚠</source>
+        <translation>%1 ⚠</translation>
+    </message>
+    <message>
+        <source>The connected controller is device type %1.</source>
+        <translation>The connected controller is device type %1.</translation>
+    </message>
+    <message>
+        <source>The connected controller runs firmware %1.</source>
+        <translation>The connected controller runs firmware %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeListModel</name>
@@ -184,10 +200,6 @@
         <translation>Notice</translation>
     </message>
     <message>
-        <source>Send this backup to the controller?</source>
-        <translation>Send this backup to the controller?</translation>
-    </message>
-    <message>
         <source>Save Config File</source>
         <translation>Save Config File</translation>
     </message>
@@ -202,6 +214,18 @@
     <message>
         <source>Name of the backup:</source>
         <translation>Name of the backup:</translation>
+    </message>
+    <message>
+        <source>device type %1, firmware %2</source>
+        <translation>device type %1, firmware %2</translation>
+    </message>
+    <message>
+        <source>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</source>
+        <translation>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</translation>
+    </message>
+    <message>
+        <source>Send this backup (%1) to the controller?</source>
+        <translation>Send this backup (%1) to the controller?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +251,16 @@
             <numerusform>%n of %1 field differs; equal fields are not shown.</numerusform>
             <numerusform>%n of %1 fields differ; equal fields are not shown.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1
+Outside its range %2.</source>
+        <translation>%1
+Outside its range %2.</translation>
+    </message>
+    <message>
+        <source>%1 ⚠ outside %2</source>
+        <translation>%1 ⚠ outside %2</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,22 @@
         <source>Firmware</source>
         <translation>固件</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>%1 ⚠</source>
+        <translation>%1 ⚠</translation>
+    </message>
+    <message>
+        <source>The connected controller is device type %1.</source>
+        <translation>已连接的控制器设备类型为 %1。</translation>
+    </message>
+    <message>
+        <source>The connected controller runs firmware %1.</source>
+        <translation>已连接的控制器运行固件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeListModel</name>
@@ -184,10 +200,6 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Send this backup to the controller?</source>
-        <translation>将此备份发送到控制器？</translation>
-    </message>
-    <message>
         <source>Save Config File</source>
         <translation>保存配置文件</translation>
     </message>
@@ -202,6 +214,18 @@
     <message>
         <source>Name of the backup:</source>
         <translation>备份名称：</translation>
+    </message>
+    <message>
+        <source>device type %1, firmware %2</source>
+        <translation>设备类型 %1，固件 %2</translation>
+    </message>
+    <message>
+        <source>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</source>
+        <translation>此备份来自其他控制器或固件（%1）；当前控制器为%2。其参数可能不适合当前控制器。仍要将此备份发送到控制器吗？</translation>
+    </message>
+    <message>
+        <source>Send this backup (%1) to the controller?</source>
+        <translation>将此备份（%1）发送到控制器？</translation>
     </message>
 </context>
 <context>
@@ -226,6 +250,16 @@
         <translation>
             <numerusform>%1 个参数中有 %n 个不同；相同的参数未显示。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1
+Outside its range %2.</source>
+        <translation>%1
+超出其范围 %2。</translation>
+    </message>
+    <message>
+        <source>%1 ⚠ outside %2</source>
+        <translation>%1 ⚠ 超出 %2</translation>
     </message>
 </context>
 </TS>

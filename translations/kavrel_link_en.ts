@@ -30,20 +30,48 @@
         <translation>The parameter file %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>The file %1 is not a parameter file.</source>
-        <translation>The file %1 is not a parameter file.</translation>
-    </message>
-    <message>
         <source>The parameter file %1 lacks the key %2.</source>
         <translation>The parameter file %1 lacks the key %2.</translation>
     </message>
     <message>
-        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
-        <translation>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</translation>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
     </message>
     <message>
-        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
-        <translation>In the parameter file %1 the minimum %2 is above the maximum %3.</translation>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>it is not a regular file (a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a parameter file</source>
+        <translation>it is larger than %1 KiB, far more than a parameter file</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (line %2)</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2.</source>
+        <translation>%1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1 is not KEY=VALUE: &quot;%3&quot;.</source>
+        <translation>Line %2 of the parameter file %1 is not KEY=VALUE: &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1: %3 holds &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Line %2 of the parameter file %1: %3 holds &quot;%4&quot;, which is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1: %3 holds %4, which the field cannot hold (%5 to %6).</source>
+        <translation>Line %2 of the parameter file %1: %3 holds %4, which the field cannot hold (%5 to %6).</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 gives the key %2 twice, on lines %3 and %4.</source>
+        <translation>The parameter file %1 gives the key %2 twice, on lines %3 and %4.</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 holds keys this program does not know; they were ignored: %2.</source>
+        <translation>The parameter file %1 holds keys this program does not know; they were ignored: %2.</translation>
     </message>
 </context>
 <context>
@@ -283,6 +311,17 @@
     <message>
         <source>%1 to %2</source>
         <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterCheck</name>
+    <message>
+        <source>%1 would be %2, outside its range %3.</source>
+        <translation>%1 would be %2, outside its range %3.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2, above %3 at %4.</source>
+        <translation>%1 would be %2, above %3 at %4.</translation>
     </message>
 </context>
 </TS>

@@ -30,20 +30,48 @@
         <translation>无法读取参数文件 %1：%2</translation>
     </message>
     <message>
-        <source>The file %1 is not a parameter file.</source>
-        <translation>文件 %1 不是参数文件。</translation>
-    </message>
-    <message>
         <source>The parameter file %1 lacks the key %2.</source>
         <translation>参数文件 %1 缺少键 %2。</translation>
     </message>
     <message>
-        <source>In the parameter file %1 the key %2 holds &quot;%3&quot;, which is not a whole number from %4 to %5.</source>
-        <translation>参数文件 %1 中键 %2 的值为“%3”，不是 %4 到 %5 之间的整数。</translation>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
     </message>
     <message>
-        <source>In the parameter file %1 the minimum %2 lies above the maximum %3.</source>
-        <translation>参数文件 %1 中的最小值 %2 大于最大值 %3。</translation>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>它不是普通文件（而是管道、设备或套接字）</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a parameter file</source>
+        <translation>它大于 %1 KiB，远超参数文件的大小</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2.</source>
+        <translation>未读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1 is not KEY=VALUE: &quot;%3&quot;.</source>
+        <translation>参数文件 %1 的第 %2 行不是 KEY=VALUE 格式：“%3”。</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1: %3 holds &quot;%4&quot;, which is not a whole number.</source>
+        <translation>参数文件 %1 第 %2 行：%3 的值为“%4”，不是整数。</translation>
+    </message>
+    <message>
+        <source>Line %2 of the parameter file %1: %3 holds %4, which the field cannot hold (%5 to %6).</source>
+        <translation>参数文件 %1 第 %2 行：%3 的值为 %4，超出该参数能保存的范围（%5 至 %6）。</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 gives the key %2 twice, on lines %3 and %4.</source>
+        <translation>参数文件 %1 中键 %2 出现了两次：第 %3 行和第 %4 行。</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 holds keys this program does not know; they were ignored: %2.</source>
+        <translation>参数文件 %1 含有本程序不认识的键，已忽略：%2。</translation>
     </message>
 </context>
 <context>
@@ -283,6 +311,17 @@
     <message>
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterCheck</name>
+    <message>
+        <source>%1 would be %2, outside its range %3.</source>
+        <translation>%1 将为 %2，超出其范围 %3。</translation>
+    </message>
+    <message>
+        <source>%1 would be %2, above %3 at %4.</source>
+        <translation>%1 将为 %2，高于 %3 的 %4。</translation>
     </message>
 </context>
 </TS>
