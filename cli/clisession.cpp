@@ -282,7 +282,7 @@ int CliSession::linkFailure(const CliLink &link, CliLink::Outcome outcome)
     case CliLink::Outcome::Unconfirmed:
         return fail(ExitStatus::NoAnswer,
                     tr("The controller answers but did not confirm the action within %1 s.")
-                        .arg(LinkSession::ActionTimeoutFrames / 20));
+                        .arg(LinkSession::ActionTimeoutFrames / 20)); // 20 frames a second
     case CliLink::Outcome::Interrupted:
         return fail(ExitStatus::Interrupted, tr("Interrupted."));
     }

@@ -71,7 +71,8 @@ void HistoryRecorder::onUploaded(const ParameterUpload &upload)
     for (const ParameterField &field : ParameterTable::fields()) {
         const int oldValue = field.value(upload.before);
         const int newValue = field.value(upload.after);
-        if (oldValue == newValue)
+        // Fields only files hold never reach the controller: nothing to journal or acknowledge.
+        if (oldValue == newValue || !field.heldByController())
             continue;
         ChangeRecord change;
         change.time = now;

@@ -8,8 +8,8 @@
 #include <QList>
 #include <QString>
 
-// Whether a whole block may replace the one the controller holds, as Import, a restore-free
-// `kavrel-cli write` and `set` ask it. A value equal to the one held changes nothing and is
+// Whether a whole block may replace the one the controller holds, as Import, `kavrel-cli write`
+// and `set` ask it. A value equal to the one held changes nothing and is
 // always taken; a changed value is measured against the parameter table. Values outside what a
 // field can hold never get this far (ParameterFile refuses them).
 class ParameterCheck

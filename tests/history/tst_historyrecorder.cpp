@@ -195,6 +195,7 @@ void TestHistoryRecorder::cutOffUploadIsUnconfirmed()
     upload.after = gimbalParam;
     upload.after.motor_torque_pan = quint8(upload.before.motor_torque_pan + 1);
     upload.after.dir[2] = qint8(-upload.before.dir[2] - 1);
+    upload.after.dir[5] = qint8(upload.before.dir[5] + 1); // never sent: not journaled
     upload.source = ParameterSource::Import;
     upload.confirmed = false;
     emit link()->parametersUploaded(upload);
