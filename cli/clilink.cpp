@@ -28,6 +28,8 @@ CliLink::CliLink(int answerTimeoutMs, QObject *parent)
     connect(m_link, &Commrt::statusChangedText, this, [this](quint16 code) {
         if (code == StatusDisconnected)
             finish(Outcome::NoAnswer);
+        else if ((code & ~0xFF) == StatusActionUnconfirmed)
+            finish(Outcome::Unconfirmed);
         else if (code != StatusConnected && (code & ActionFailed) &&
                  code < StatusParametersUploading)
             finish(Outcome::Refused);

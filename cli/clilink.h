@@ -24,6 +24,7 @@ public:
         PortFailed,   // failureReason() says why
         NoAnswer,     // no answer within the time-out, or the link was lost
         Refused,      // the controller answered an action with its failure code
+        Unconfirmed,  // nothing answered the action before the link gave up on it
         Interrupted,  // interrupt() ended the wait
         InBootloader, // only the controller's bootloader answered: its firmware is missing
     };

@@ -7,6 +7,8 @@
 #include "flashbackup.h"
 #include "kavrelversion.h"
 #include "linkcodes.h"
+#include "linksession.h"
+#include "parametercheck.h"
 #include "parameterfile.h"
 #include "parametertable.h"
 #include "portlist.h"
@@ -31,8 +33,10 @@ const QString outputOption = QStringLiteral("output");
 const QString dryRunOption = QStringLiteral("dry-run");
 const QString secondsOption = QStringLiteral("seconds");
 const QString noBackupOption = QStringLiteral("no-backup");
+const QString forceOption = QStringLiteral("force");
+const QString saveOption = QStringLiteral("save");
 
-// Long enough for the slowest calibration.
+// A backstop only: the link itself gives up on an unanswered action well before.
 constexpr int actionResultTimeoutMs = 60000;
 // The bootloader answers every step within a second; this long without one means it is gone.
 constexpr int flashStallTimeoutMs = 15000;
@@ -87,6 +91,10 @@ const QList<CliSession::Command> &CliSession::commands()
     static const QList<Command> list = [] {
         const QCommandLineOption dryRun(dryRunOption,
                                         tr("Check and show the differences; write nothing."));
+        const QCommandLineOption force(
+            forceOption, tr("Write changed values outside the settings page's ranges as well."));
+        const QCommandLineOption save(
+            saveOption, tr("After verifying, save the values to the controller's flash."));
         return QList<Command>{
             {"ports",
              QString(),
@@ -106,13 +114,13 @@ const QList<CliSession::Command> &CliSession::commands()
              QStringLiteral("FILE"),
              tr("Write a parameter file to the controller, then read back and verify."),
              true,
-             {dryRun},
+             {dryRun, force, save},
              &CliSession::write},
             {"set",
              QStringLiteral("KEY=VALUE..."),
              tr("Write single fields (name or file key), then read back and verify."),
              true,
-             {dryRun},
+             {dryRun, force, save},
              &CliSession::set},
             {"action",
              actionNameList().join(QLatin1Char('|')),
@@ -272,6 +280,10 @@ int CliSession::linkFailure(const CliLink &link, CliLink::Outcome outcome)
                         .arg(m_portName));
     case CliLink::Outcome::Refused:
         return fail(ExitStatus::Failed, tr("The controller refused the action."));
+    case CliLink::Outcome::Unconfirmed:
+        return fail(ExitStatus::NoAnswer,
+                    tr("The controller answers but did not confirm the action within %1 s.")
+                        .arg(LinkSession::ActionTimeoutFrames / 20)); // 20 frames a second
     case CliLink::Outcome::Interrupted:
         return fail(ExitStatus::Interrupted, tr("Interrupted."));
     case CliLink::Outcome::InBootloader:
@@ -328,35 +340,69 @@ int CliSession::read(QCommandLineParser &parser)
     return ExitStatus::Success;
 }
 
-int CliSession::applyParameters(CliLink &link, const GimbalParam &target, bool dryRun)
+int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
+                                const QCommandLineParser &parser)
 {
-    if (const auto *pair = ParameterTable::invertedLimits(target))
-        return fail(ExitStatus::InvalidFile, tr("The minimum %1 would lie above the maximum %2.")
-                                                 .arg(pair->minimum.key(), pair->maximum.key()));
+    // What this connection read is what the controller holds.
+    const GimbalParam held = gimbalParam;
+    const ParameterCheck::Result check = ParameterCheck::check(held, target);
+    if (check.inverted)
+        return fail(ExitStatus::InvalidFile,
+                    ParameterCheck::describeInverted(*check.inverted, target) + QLatin1Char('\n') +
+                        tr("No parameter was changed."));
+    if (!check.outOfRange.isEmpty() && !parser.isSet(forceOption)) {
+        QStringList problems;
+        for (const ParameterField *field : check.outOfRange)
+            problems << ParameterCheck::describeOutOfRange(*field, target);
+        return fail(ExitStatus::InvalidFile,
+                    problems.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                        tr("No parameter was changed; --force writes such values all the same."));
+    }
+    // Only what the controller holds goes out and is verified.
+    GimbalParam sent = target;
+    QStringList kept;
+    for (const ParameterField *field : check.fileOnly) {
+        kept << QStringLiteral("%1=%2").arg(field->key()).arg(field->value(target));
+        field->store(sent, field->value(held));
+    }
     for (const ParameterField &field : ParameterTable::fields()) {
-        const int now = field.value(gimbalParam);
-        const int wanted = field.value(target);
+        const int now = field.value(held);
+        const int wanted = field.value(sent);
         if (now != wanted)
             m_output << QStringLiteral("%1: %2 -> %3").arg(field.key()).arg(now).arg(wanted)
                      << Qt::endl;
     }
-    if (dryRun)
+    if (!kept.isEmpty())
+        note(tr("Kept in no controller, as these fields exist only in parameter files: %1.")
+                 .arg(kept.join(QStringLiteral(", "))));
+    if (parser.isSet(dryRunOption))
         return ExitStatus::Success;
-    const CliLink::Outcome outcome = link.writeAndReadBack(target);
+    const CliLink::Outcome outcome = link.writeAndReadBack(sent);
     if (outcome != CliLink::Outcome::Done)
         return linkFailure(link, outcome);
     QStringList differing;
     for (const ParameterField &field : ParameterTable::fields()) {
-        if (field.value(gimbalParam) != field.value(target))
+        if (field.heldByController() && field.value(gimbalParam) != field.value(sent))
             differing << tr("%1 reads back %2, not %3")
-                             .arg(field.key())
+                             .arg(field.title())
                              .arg(field.value(gimbalParam))
-                             .arg(field.value(target));
+                             .arg(field.value(sent));
     }
     if (!differing.isEmpty())
         return fail(ExitStatus::VerifyMismatch,
                     tr("Verification failed: %1.").arg(differing.join(QStringLiteral("; "))));
-    note(tr("Written and verified."));
+    if (!parser.isSet(saveOption)) {
+        note(tr("Written and verified, but not saved to flash: the controller loses these values "
+                "when it is powered off. Use --save, or kavrel-cli action save."));
+        return ExitStatus::Success;
+    }
+    const CliLink::Outcome saved = link.action(SaveFlash, actionResultTimeoutMs);
+    if (saved == CliLink::Outcome::Refused)
+        return fail(ExitStatus::Failed, tr("Written and verified, but the controller refused to "
+                                           "save to flash: the values are lost at power-off."));
+    if (saved != CliLink::Outcome::Done)
+        return linkFailure(link, saved);
+    note(tr("Written, verified and saved to flash."));
     return ExitStatus::Success;
 }
 
@@ -372,10 +418,13 @@ int CliSession::write(QCommandLineParser &parser)
         return fail(ExitStatus::InvalidFile,
                     ParameterFile::describeReadFailure(result, files.first()) + QLatin1Char('\n') +
                         tr("No parameter was changed."));
+    const QString unknown = ParameterFile::describeUnknownKeys(result, files.first());
+    if (!unknown.isEmpty())
+        note(tr("Warning: %1").arg(unknown));
     CliLink link(m_answerTimeoutMs);
     if (const int status = openLink(link, m_portName))
         return status;
-    return applyParameters(link, target, parser.isSet(dryRunOption));
+    return applyParameters(link, target, parser);
 }
 
 int CliSession::set(QCommandLineParser &parser)
@@ -391,16 +440,20 @@ int CliSession::set(QCommandLineParser &parser)
             return fail(
                 ExitStatus::BadUsage,
                 tr("\"%1\" names no parameter; kavrel-cli read lists the keys.").arg(assignment));
-        bool ok = false;
-        const QString text = assignment.mid(equals + 1).trimmed();
-        const int value = text.toInt(&ok);
-        if (!ok || !field->allows(value))
+        if (!field->heldByController())
+            return fail(ExitStatus::InvalidFile,
+                        tr("%1 exists only in parameter files: the controller does not hold it.\n"
+                           "No parameter was changed.")
+                            .arg(field->title()));
+        int value = 0;
+        const QString text = assignment.mid(equals + 1);
+        if (!ParameterFile::parseValue(text.toUtf8(), &value) || !field->canHold(value))
             return fail(ExitStatus::InvalidFile,
                         tr("%1 takes a whole number from %2 to %3, not \"%4\".\n"
                            "No parameter was changed.")
-                            .arg(field->key())
-                            .arg(field->minimum)
-                            .arg(field->maximum)
+                            .arg(field->title())
+                            .arg(field->lowest())
+                            .arg(field->highest())
                             .arg(text));
         changes.append({field, value});
     }
@@ -410,7 +463,7 @@ int CliSession::set(QCommandLineParser &parser)
     GimbalParam target = gimbalParam;
     for (const auto &change : changes)
         change.first->store(target, change.second);
-    return applyParameters(link, target, parser.isSet(dryRunOption));
+    return applyParameters(link, target, parser);
 }
 
 int CliSession::action(QCommandLineParser &parser)

@@ -60,8 +60,9 @@ private:
     // Opens the link and reads the parameters; on failure reports it and returns its status.
     int openLink(CliLink &link, const QString &portName);
     int linkFailure(const CliLink &link, CliLink::Outcome outcome);
-    // Shows the fields that differ, writes target unless dryRun, and verifies it.
-    int applyParameters(CliLink &link, const GimbalParam &target, bool dryRun);
+    // Checks target against what the link read, shows the fields that differ, writes the fields
+    // the controller holds unless --dry-run, verifies them and, with --save, saves to flash.
+    int applyParameters(CliLink &link, const GimbalParam &target, const QCommandLineParser &parser);
     int fail(int status, const QString &message);
     void note(const QString &message);
 

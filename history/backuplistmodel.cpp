@@ -3,15 +3,33 @@
 #include <QLocale>
 
 BackupListModel::BackupListModel(QObject *parent)
-    : RecordTableModel({tr("Time"), tr("Reason"), tr("Firmware")}, parent)
+    : RecordTableModel({tr("Time"), tr("Reason"), tr("Device"), tr("Firmware")}, parent)
 {
 }
 
-void BackupListModel::setBackups(const QList<BackupRecord> &backups)
+void BackupListModel::setBackups(const QList<BackupRecord> &backups, int deviceType,
+                                 int firmwareVersion)
 {
     beginResetModel();
     m_backups = backups;
+    m_deviceType = deviceType;
+    m_firmwareVersion = firmwareVersion;
     endResetModel();
+}
+
+QString BackupListModel::firmwareText(int firmwareVersion)
+{
+    return QString::number(firmwareVersion / 10.0, 'f', 1);
+}
+
+bool BackupListModel::differs(int row, int column) const
+{
+    const BackupRecord &backup = m_backups.at(row);
+    if (column == DeviceColumn)
+        return m_deviceType >= 0 && backup.deviceType != m_deviceType;
+    if (column == FirmwareColumn)
+        return m_firmwareVersion >= 0 && backup.firmwareVersion != m_firmwareVersion;
+    return false;
 }
 
 const BackupRecord *BackupListModel::backupAt(int row) const
@@ -40,9 +58,25 @@ QVariant BackupListModel::cell(int row, int column) const
         return QLocale().toString(backup.time.toLocalTime(), QLocale::ShortFormat);
     case ReasonColumn:
         return reasonText(backup);
-    case FirmwareColumn:
-        return QString::number(backup.firmwareVersion / 10.0, 'f', 1);
+    case DeviceColumn: {
+        const QString text = QString::number(backup.deviceType);
+        return differs(row, column) ? tr("%1 ⚠").arg(text) : text;
+    }
+    case FirmwareColumn: {
+        const QString text = firmwareText(backup.firmwareVersion);
+        return differs(row, column) ? tr("%1 ⚠").arg(text) : text;
+    }
     default:
         return QVariant();
     }
+}
+
+QVariant BackupListModel::toolTip(int row, int column) const
+{
+    if (!differs(row, column))
+        return QVariant();
+    return column == DeviceColumn
+               ? tr("The connected controller is device type %1.").arg(m_deviceType)
+               : tr("The connected controller runs firmware %1.")
+                     .arg(firmwareText(m_firmwareVersion));
 }

@@ -1,6 +1,6 @@
 #include "changelistmodel.h"
 
-#include "fieldlabels.h"
+#include "parametertable.h"
 
 #include <QLocale>
 
@@ -47,8 +47,10 @@ QVariant ChangeListModel::cell(int row, int column) const
     switch (column) {
     case TimeColumn:
         return QLocale().toString(change.time.toLocalTime(), QLocale::ShortFormat);
-    case FieldColumn:
-        return FieldLabels::label(change.field);
+    case FieldColumn: {
+        const ParameterField *field = ParameterTable::find(change.field);
+        return field ? field->labelWithUnit() : change.field;
+    }
     case ValuesColumn:
         return QStringLiteral("%1 → %2").arg(change.oldValue).arg(change.newValue);
     case SourceColumn:

@@ -11,10 +11,10 @@
 
 namespace {
 
+// The opaque block is the controller's own and never restored, so it does not tell backups apart.
 bool sameBlock(const BackupRecord &a, const BackupRecord &b)
 {
-    return std::memcmp(&a.params, &b.params, sizeof a.params) == 0 &&
-           std::memcmp(&a.ext, &b.ext, sizeof a.ext) == 0;
+    return std::memcmp(&a.params, &b.params, sizeof a.params) == 0;
 }
 
 } // namespace
@@ -53,6 +53,8 @@ void HistoryRecorder::onParametersRead()
     m_backedUpThisConnection = true;
     const BackupRecord backup = currentBlock(BackupReason::Connected);
     m_lastKnown = backup;
+    if (!m_store)
+        return;
     const auto newest = m_store->newestBackup(backup.deviceType, backup.port);
     if (newest && sameBlock(*newest, backup))
         return;
@@ -69,7 +71,8 @@ void HistoryRecorder::onUploaded(const ParameterUpload &upload)
     for (const ParameterField &field : ParameterTable::fields()) {
         const int oldValue = field.value(upload.before);
         const int newValue = field.value(upload.after);
-        if (oldValue == newValue)
+        // Fields only files hold never reach the controller: nothing to journal or acknowledge.
+        if (oldValue == newValue || !field.heldByController())
             continue;
         ChangeRecord change;
         change.time = now;
@@ -88,7 +91,7 @@ void HistoryRecorder::onUploaded(const ParameterUpload &upload)
         if (!changes.isEmpty())
             setUnsaved(true);
     }
-    if (!changes.isEmpty() && m_store->addChanges(changes))
+    if (!changes.isEmpty() && m_store && m_store->addChanges(changes))
         emit changesAdded();
 }
 
@@ -96,7 +99,7 @@ void HistoryRecorder::onStatus(quint16 code)
 {
     switch (code) {
     case SaveFlash:
-        if (m_store->markSavedToFlash())
+        if (m_store && m_store->markSavedToFlash())
             emit changesUpdated();
         setUnsaved(false);
         break;
@@ -131,7 +134,7 @@ QString HistoryRecorder::backupBeforeUpgrade()
     BackupRecord backup = *m_lastKnown;
     backup.time = QDateTime::currentDateTime();
     backup.reason = BackupReason::BeforeUpgrade;
-    if (!m_store->addBackup(backup))
+    if (!m_store || !m_store->addBackup(backup))
         return tr("The parameter history is off: no backup was made before the upgrade.");
     qCInfo(lcHistory) << "backup before firmware upgrade in" << m_store->path();
     emit backupsChanged();
@@ -145,7 +148,7 @@ QString HistoryRecorder::saveBackupNow(const QString &name)
         return Commrt::describe(Commrt::WriteResult::NotRead);
     BackupRecord backup = currentBlock(BackupReason::Manual);
     backup.name = name;
-    if (!m_store->addBackup(backup))
+    if (!m_store || !m_store->addBackup(backup))
         return tr("The parameter history is off for this run.");
     emit backupsChanged();
     return QString();
@@ -153,13 +156,19 @@ QString HistoryRecorder::saveBackupNow(const QString &name)
 
 QString HistoryRecorder::restore(const BackupRecord &backup)
 {
-    return Commrt::describe(
-        m_link->setParameters(backup.params, ParameterSource::Restore, &backup.ext));
+    // The backup's opaque block stays out: the link sends back the one this controller gave.
+    return Commrt::describe(m_link->setParameters(backup.params, ParameterSource::Restore));
+}
+
+bool HistoryRecorder::fromOtherController(const BackupRecord &backup) const
+{
+    return m_link->parametersRead() && (backup.deviceType != m_link->deviceType() ||
+                                        backup.firmwareVersion != gimbalTelemetry.firmwareVersion);
 }
 
 QString HistoryRecorder::undoLastChange()
 {
-    const auto change = m_store->undoableChange();
+    const auto change = m_store ? m_store->undoableChange() : std::nullopt;
     if (!change)
         return tr("There is no acknowledged change to undo.");
     const ParameterField *field = ParameterTable::find(change->field);

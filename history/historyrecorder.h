@@ -11,7 +11,7 @@ class Commrt;
 // the link: a backup at the first complete read of a connection (unless the newest backup of the
 // device type and port holds the same block), a journal row for every field an upload changed,
 // and whether acknowledged changes have reached the flash yet. Without a store, or with one that
-// has switched itself off, only the flash bookkeeping goes on.
+// has switched itself off (store null or not available), only the flash bookkeeping goes on.
 class HistoryRecorder : public QObject
 {
     Q_OBJECT
@@ -31,8 +31,12 @@ public:
     QString backupBeforeUpgrade();
     // Stores the controller's block under the user's name; the reason on failure, else empty.
     QString saveBackupNow(const QString &name);
-    // Uploads a backup through the link; the reason on refusal, else empty.
+    // Uploads a backup's parameter block through the link; the reason on refusal, else empty.
+    // The opaque block goes back as this connection read it, never the backup's.
     QString restore(const BackupRecord &backup);
+    // Whether the backup comes from another device type or firmware version than the
+    // controller whose parameters this connection has read.
+    bool fromOtherController(const BackupRecord &backup) const;
     // Uploads the old value of the newest acknowledged change; the reason on refusal, else empty.
     QString undoLastChange();
 

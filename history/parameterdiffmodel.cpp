@@ -1,6 +1,5 @@
 #include "parameterdiffmodel.h"
 
-#include "fieldlabels.h"
 #include "parametertable.h"
 
 ParameterDiffModel::ParameterDiffModel(QObject *parent)
@@ -9,11 +8,13 @@ ParameterDiffModel::ParameterDiffModel(QObject *parent)
 }
 
 void ParameterDiffModel::setBlocks(const GimbalParam &from, const GimbalParam &to,
-                                   const QString &fromTitle, const QString &toTitle)
+                                   const QString &fromTitle, const QString &toTitle,
+                                   const QList<const ParameterField *> &marked)
 {
     beginResetModel();
     m_from = from;
     m_to = to;
+    m_marked = marked;
     setTitles({tr("Field"), fromTitle, toTitle});
     m_fields.clear();
     for (const ParameterField &field : ParameterTable::fields()) {
@@ -38,15 +39,25 @@ QString ParameterDiffModel::summary() const
         .arg(ParameterTable::Size);
 }
 
+QVariant ParameterDiffModel::toolTip(int row, int) const
+{
+    const ParameterField &field = *m_fields.at(row);
+    if (!m_marked.contains(&field))
+        return field.description();
+    return tr("%1\nOutside its range %2.").arg(field.description(), field.rangeText());
+}
+
 QVariant ParameterDiffModel::cell(int row, int column) const
 {
     const ParameterField &field = *m_fields.at(row);
     switch (column) {
     case FieldColumn:
-        return FieldLabels::label(field);
+        return field.labelWithUnit();
     case FromColumn:
         return field.value(m_from);
     case ToColumn:
+        if (m_marked.contains(&field))
+            return tr("%1 ⚠ outside %2").arg(field.value(m_to)).arg(field.rangeText());
         return field.value(m_to);
     default:
         return QVariant();

@@ -17,10 +17,18 @@ int RecordTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= records() ||
-        index.column() >= m_titles.size())
+    if (!index.isValid() || index.row() >= records() || index.column() >= m_titles.size())
         return QVariant();
-    return cell(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::ToolTipRole)
+        return toolTip(index.row(), index.column());
+    return QVariant();
+}
+
+QVariant RecordTableModel::toolTip(int, int) const
+{
+    return QVariant();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -22,6 +22,8 @@ protected:
     virtual int records() const = 0;
     // The text of a cell within the table.
     virtual QVariant cell(int row, int column) const = 0;
+    // The tooltip of a cell within the table; none unless overridden.
+    virtual QVariant toolTip(int row, int column) const;
 
 private:
     QStringList m_titles;

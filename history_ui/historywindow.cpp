@@ -46,7 +46,8 @@ HistoryWindow::HistoryWindow(HistoryRecorder *recorder, QWidget *parent)
     connect(recorder, &HistoryRecorder::backupsChanged, this, &HistoryWindow::refreshBackups);
     connect(recorder, &HistoryRecorder::changesAdded, this, &HistoryWindow::addNewChanges);
     connect(recorder, &HistoryRecorder::changesUpdated, this, &HistoryWindow::refreshChanges);
-    connect(recorder->link(), &Commrt::parametersChanged, this, &HistoryWindow::showDifferences);
+    // A new read may come from another controller: the marks in the list follow it.
+    connect(recorder->link(), &Commrt::parametersChanged, this, &HistoryWindow::refreshBackups);
     connect(recorder->link(), &Commrt::parametersUploaded, this, &HistoryWindow::showDifferences);
     refresh();
 }
@@ -65,7 +66,11 @@ void HistoryWindow::refresh()
 void HistoryWindow::refreshBackups()
 {
     const qint64 selected = selectedBackup() ? selectedBackup()->id : 0;
-    m_backups->setBackups(m_recorder->store()->backups());
+    HistoryStore *store = m_recorder->store();
+    const bool read = m_recorder->link()->parametersRead();
+    m_backups->setBackups(store ? store->backups() : QList<BackupRecord>(),
+                          read ? m_recorder->link()->deviceType() : -1,
+                          read ? gimbalTelemetry.firmwareVersion : -1);
     for (int row = 0; row < m_backups->rowCount(); ++row) {
         if (m_backups->backupAt(row)->id == selected)
             m_ui->tableBackups->selectRow(row);
@@ -76,14 +81,15 @@ void HistoryWindow::refreshBackups()
 void HistoryWindow::refreshChanges()
 {
     HistoryStore *store = m_recorder->store();
-    m_changes->setChanges(store->changes());
-    if (!store->isAvailable())
+    m_changes->setChanges(store ? store->changes() : QList<ChangeRecord>());
+    if (!store || !store->isAvailable())
         m_ui->labelState->setText(tr("The parameter history is off for this run."));
 }
 
 void HistoryWindow::addNewChanges()
 {
-    m_changes->prependChanges(m_recorder->store()->changes(m_changes->newestId()));
+    if (HistoryStore *store = m_recorder->store())
+        m_changes->prependChanges(store->changes(m_changes->newestId()));
 }
 
 const BackupRecord *HistoryWindow::selectedBackup() const
@@ -137,8 +143,21 @@ bool HistoryWindow::restoreSelected()
     // Refused through the write path itself, which says why.
     if (!m_recorder->link()->parametersRead())
         return tellIfFailed(m_recorder->restore(backup));
-    ParameterDiffDialog dialog(this, tr("Send this backup to the controller?"), gimbalParam,
-                               backup.params, tr("Controller"), tr("Backup"));
+    const QString origin = tr("device type %1, firmware %2")
+                               .arg(backup.deviceType)
+                               .arg(BackupListModel::firmwareText(backup.firmwareVersion));
+    const QString question =
+        m_recorder->fromOtherController(backup)
+            ? tr("This backup comes from another controller or firmware (%1); the controller is "
+                 "%2. Its values may not suit it. Send this backup to the controller all the "
+                 "same?")
+                  .arg(origin,
+                       tr("device type %1, firmware %2")
+                           .arg(m_recorder->link()->deviceType())
+                           .arg(BackupListModel::firmwareText(gimbalTelemetry.firmwareVersion)))
+            : tr("Send this backup (%1) to the controller?").arg(origin);
+    ParameterDiffDialog dialog(this, question, gimbalParam, backup.params, tr("Controller"),
+                               tr("Backup"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return tellIfFailed(m_recorder->restore(backup));

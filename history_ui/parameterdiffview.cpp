@@ -26,9 +26,10 @@ ParameterDiffView::ParameterDiffView(QWidget *parent)
 }
 
 void ParameterDiffView::setBlocks(const GimbalParam &from, const GimbalParam &to,
-                                  const QString &fromTitle, const QString &toTitle)
+                                  const QString &fromTitle, const QString &toTitle,
+                                  const QList<const ParameterField *> &marked)
 {
-    m_model->setBlocks(from, to, fromTitle, toTitle);
+    m_model->setBlocks(from, to, fromTitle, toTitle, marked);
     m_summary->setText(m_model->summary());
 }
 

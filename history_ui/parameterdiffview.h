@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ParameterDiffModel;
+struct ParameterField;
 class QLabel;
 class QTableView;
 
@@ -17,7 +18,7 @@ public:
     explicit ParameterDiffView(QWidget *parent = nullptr);
 
     void setBlocks(const GimbalParam &from, const GimbalParam &to, const QString &fromTitle,
-                   const QString &toTitle);
+                   const QString &toTitle, const QList<const ParameterField *> &marked = {});
     // Shows no table, only `text`.
     void clear(const QString &text);
     const ParameterDiffModel *model() const { return m_model; }

@@ -62,6 +62,12 @@ bool Commrt::parametersRead() const
     return m_session.parametersRead();
 }
 
+GimbalParam Commrt::controllerParameters() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_session.controllerParams();
+}
+
 void Commrt::setAction(quint8 code)
 {
     QMutexLocker lock(&m_mutex);
@@ -132,20 +138,13 @@ Commrt::WriteResult Commrt::requestParameterWrite(ParameterSource source)
 
 Commrt::WriteResult Commrt::setParameter(const ParameterField &field, int value, bool upload)
 {
-    return changeParameters([&](GimbalParam &params, ExtParam &) { field.store(params, value); },
-                            upload, ParameterSource::Edit);
+    return changeParameters([&](GimbalParam &params) { field.store(params, value); }, upload,
+                            ParameterSource::Edit);
 }
 
-Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, ParameterSource source,
-                                          const ExtParam *ext)
+Commrt::WriteResult Commrt::setParameters(const GimbalParam &params, ParameterSource source)
 {
-    return changeParameters(
-        [&](GimbalParam &target, ExtParam &targetExt) {
-            target = params;
-            if (ext)
-                targetExt = *ext;
-        },
-        true, source);
+    return changeParameters([&](GimbalParam &target) { target = params; }, true, source);
 }
 
 Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload,
@@ -155,7 +154,7 @@ Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload,
     if (!m_session.parametersRead())
         return m_linkOpen ? WriteResult::NotRead : WriteResult::NotConnected;
     if (change)
-        change(gimbalParam, extParam);
+        change(gimbalParam);
     if (upload)
         m_session.requestParameterWrite(source);
     return WriteResult::Accepted;

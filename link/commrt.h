@@ -53,6 +53,9 @@ public:
     // Whether this connection has read the controller's parameters: only then do the records
     // hold the controller's values and may be changed, uploaded or exported.
     bool parametersRead() const;
+    // The block the controller holds: read on this connection, or acknowledged since. What a
+    // change is measured against.
+    GimbalParam controllerParameters() const;
     void setAction(quint8 code);
     quint8 deviceType() const;
     LinkStatistics statistics() const; // GUI thread
@@ -66,10 +69,10 @@ public:
     WriteResult requestParameterWrite(ParameterSource source = ParameterSource::Edit);
     // Stores one field; `upload` sends the whole block next.
     WriteResult setParameter(const ParameterField &field, int value, bool upload);
-    // Replaces the whole block (and the opaque block, when given) and uploads both.
+    // Replaces the whole parameter block and uploads it. The opaque block that follows it is
+    // always the one last read on this connection: nothing the program holds may replace it.
     WriteResult setParameters(const GimbalParam &params,
-                              ParameterSource source = ParameterSource::Import,
-                              const ExtParam *ext = nullptr);
+                              ParameterSource source = ParameterSource::Import);
     // The status bar's text for a refusal; empty for Accepted.
     static QString describe(WriteResult result);
 
@@ -105,7 +108,7 @@ protected:
     virtual void frameWritten(const quint8 *frame);
 
 private:
-    using Change = std::function<void(GimbalParam &params, ExtParam &ext)>;
+    using Change = std::function<void(GimbalParam &params)>;
     WriteResult changeParameters(const Change &change, bool upload, ParameterSource source);
     struct Outgoing
     {

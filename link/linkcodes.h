@@ -35,6 +35,9 @@ enum LinkStatus : quint16 {
     StatusConnected = 0xFD,
     StatusUnconnected = 0xFE, // shown by the window when the port is handed to the bootloader
     StatusDisconnected = 0xFF,
+    // Plus an action code: nothing answered the action in LinkSession::ActionTimeoutFrames
+    // frames, and it is no longer sent.
+    StatusActionUnconfirmed = 0x100,
 };
 
 #endif

@@ -4,6 +4,12 @@
 #include "linkframe.h"
 #include "recordcodec.h"
 
+void LinkSession::setAction(quint8 code)
+{
+    m_action = code;
+    m_actionFrames = 0;
+}
+
 bool LinkSession::requestParameterWrite(ParameterSource source)
 {
     if (!m_parametersRead)
@@ -35,7 +41,7 @@ void LinkSession::restartReading(Events &events)
     m_connected = false;
     m_hold = true;
     m_request = ReadParams;
-    m_action = Stop;
+    setAction(Stop);
 }
 
 LinkSession::Events LinkSession::connectStarted()
@@ -43,6 +49,7 @@ LinkSession::Events LinkSession::connectStarted()
     Events events;
     m_silenceReported = false;
     m_lastGimbalState = 255;
+    m_actionsSent = 0;
     restartReading(events);
     return events;
 }
@@ -88,6 +95,16 @@ LinkSession::Events LinkSession::buildFrame(quint8 *frame, const GimbalParam &pa
                                             const ExtParam &ext)
 {
     Events events;
+    if (m_action != NoAction) {
+        if (m_actionFrames >= ActionTimeoutFrames) {
+            // Nothing answered it: it stops going out, and a result that still comes is shown.
+            events.add(EventKind::Status, StatusActionUnconfirmed + m_action);
+            m_action = NoAction;
+        } else {
+            ++m_actionFrames;
+            m_actionsSent |= 1u << (m_action & 31);
+        }
+    }
     if (m_request == WriteParams) {
         events.add(EventKind::Status, StatusParametersUploading);
         m_uploadSent = true;
@@ -134,12 +151,15 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     }
     m_missed = 0;
 
-    // A result ends only the action it answers: the late result of an earlier action must not
-    // drop the one the user has asked for since.
+    // A result ends the action it answers; the late result of an earlier action must not drop
+    // the one the user has asked for since. A result that answers no action sent on this
+    // connection (the controller may report 6, which the program never sends) ends the pending
+    // one as well: nothing else would.
     const quint8 result = frame[LinkFrame::ActionOffset];
     const quint8 action = result & ~ActionFailed;
     const bool failed = result & ActionFailed;
-    if (m_action != NoAction && action == m_action)
+    const bool sentBefore = action < 32 && (m_actionsSent & (1u << action));
+    if (m_action != NoAction && result != NoAction && (action == m_action || !sentBefore))
         m_action = NoAction;
     if ((action >= SaveFlash && action <= 6) || (failed && action >= Run && action <= 6))
         events.add(EventKind::Status, result);

@@ -49,6 +49,11 @@ public:
 
     // More unanswered frames than this and the link is lost.
     static constexpr quint16 MaxMissed = 50;
+    // Frames an action rides in before the link stops waiting for its result: 30 s at one frame
+    // every 50 ms. Calibrations report their outcome when done and the protocol gives them no
+    // duration; the slowest the simulator models, the sensor calibration, takes 2 s, and a real
+    // one a few seconds more, so this leaves a wide margin while still ending a forgotten one.
+    static constexpr int ActionTimeoutFrames = 600;
 
     bool isConnected() const { return m_connected; }
     // Whether this connection's first complete read (both parameter blocks) has been handled.
@@ -62,9 +67,14 @@ public:
     // Counts of frames and replies; crcFailures is the parser's and stays 0 here.
     const LinkStatistics &statistics() const { return m_statistics; }
 
-    void setAction(quint8 code) { m_action = code; }
+    // The action goes out with every frame until its result, another action, a connect or
+    // ActionTimeoutFrames frames end it; the last reports StatusActionUnconfirmed + code.
+    void setAction(quint8 code);
     // Refused (false) until the parameters have been read.
     bool requestParameterWrite(ParameterSource source = ParameterSource::Edit);
+    // The block the controller holds as far as this connection knows: read, or acknowledged
+    // since. Meaningful once parametersRead().
+    const GimbalParam &controllerParams() const { return m_controllerParams; }
     // The upload that ended with the latest ParametersUploaded event.
     const ParameterUpload &lastUpload() const { return m_lastUpload; }
 
@@ -92,6 +102,8 @@ private:
     void forgetParameters(Events &events);
 
     quint8 m_action = 0;
+    int m_actionFrames = 0;    // frames m_action has gone out in
+    quint32 m_actionsSent = 0; // bit n: action n went out on this connection
     quint8 m_request = 0;
     bool m_hold = false;
     bool m_connected = false;

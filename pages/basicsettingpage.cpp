@@ -367,11 +367,14 @@ void BasicSettingPage::putBack(SpinControl &control, int value, bool pending)
 
 bool BasicSettingPage::limitsInOrder(const GimbalParam &candidate)
 {
-    const ParameterTable::LimitPair *inverted = ParameterTable::invertedLimits(candidate);
+    const ParameterTable::LimitPair *inverted =
+        ParameterTable::invertedLimits(m_commrt->controllerParameters(), candidate);
     if (!inverted)
         return true;
-    spinControlOf(inverted->minimum).box->setStyleSheet(m_errorStyle);
-    spinControlOf(inverted->maximum).box->setStyleSheet(m_errorStyle);
+    for (const SpinControl &control : std::as_const(m_spinControls)) {
+        if (control.field == &inverted->minimum || control.field == &inverted->maximum)
+            control.box->setStyleSheet(m_errorStyle);
+    }
     emit noticeStatusChanged(tr("The minimum angle lies above the maximum: fix the red boxes, "
                                 "then press Enter to upload."));
     return false;

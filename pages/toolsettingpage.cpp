@@ -5,6 +5,7 @@
 #include "commrt.h"
 #include "helppages.h"
 #include "historywindow.h"
+#include "parametercheck.h"
 #include "parameterdiffdialog.h"
 #include "parameterfile.h"
 #include "recentfolders.h"
@@ -146,12 +147,27 @@ bool ToolSettingPage::importParameters(const QString &fileName)
     GimbalParam loaded = gimbalParam;
     const ParameterFile::Result result = ParameterFile::read(fileName, &loaded);
     QString problem = ParameterFile::describeReadFailure(result, fileName);
-    if (result.status == ParameterFile::Ok) {
-        ParameterDiffDialog preview(
-            this,
-            tr("Load the parameter file %1 into the controller?")
-                .arg(QDir::toNativeSeparators(fileName)),
-            gimbalParam, loaded, tr("Controller"), tr("File"));
+    const ParameterCheck::Result check =
+        ParameterCheck::check(commrt->controllerParameters(), loaded);
+    if (result.status == ParameterFile::Ok && check.inverted)
+        problem = tr("The parameter file %1 cannot be loaded: %2")
+                      .arg(QDir::toNativeSeparators(fileName),
+                           ParameterCheck::describeInverted(*check.inverted, loaded));
+    if (problem.isEmpty()) {
+        QStringList notes;
+        for (const ParameterField *field : check.outOfRange)
+            notes << ParameterCheck::describeOutOfRange(*field, loaded);
+        if (!check.outOfRange.isEmpty())
+            notes << tr("The controls of the settings page cannot show the marked values; they "
+                        "are sent only if you choose OK.");
+        const QString unknown = ParameterFile::describeUnknownKeys(result, fileName);
+        if (!unknown.isEmpty())
+            notes << unknown;
+        ParameterDiffDialog preview(this,
+                                    tr("Load the parameter file %1 into the controller?")
+                                        .arg(QDir::toNativeSeparators(fileName)),
+                                    gimbalParam, loaded, tr("Controller"), tr("File"),
+                                    check.outOfRange, notes);
         if (preview.exec() != QDialog::Accepted)
             return false;
         const Commrt::WriteResult written = commrt->setParameters(loaded);

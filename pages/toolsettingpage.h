@@ -27,7 +27,8 @@ public:
     // read would look like a backup, and an import would overwrite what was never seen.
     bool exportParameters(const QString &fileName);
     // An import shows how the file differs from the controller and sends nothing unless the user
-    // agrees.
+    // agrees; changed values outside the settings page's ranges and unknown keys are marked
+    // there, a minimum a change would lift above its maximum refuses the file.
     bool importParameters(const QString &fileName);
     // The History button opens the recorder's window; without a recorder it stays disabled.
     void setHistory(HistoryRecorder *recorder);

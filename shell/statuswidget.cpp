@@ -100,6 +100,21 @@ void statusWidget::statusTextChanged(quint16 code)
         text = tr("Disconnected");
         stateLabel->clear();
         break;
+    case StatusActionUnconfirmed + Run:
+        text = tr("The controller did not confirm the Run command");
+        break;
+    case StatusActionUnconfirmed + Stop:
+        text = tr("The controller did not confirm the Stop command");
+        break;
+    case StatusActionUnconfirmed + SaveFlash:
+        text = tr("The controller did not confirm saving to flash");
+        break;
+    case StatusActionUnconfirmed + CalibAngles:
+        text = tr("The controller did not confirm the angle calibration");
+        break;
+    case StatusActionUnconfirmed + CalibSensors:
+        text = tr("The controller did not confirm the sensor calibration");
+        break;
     default:
         return;
     }

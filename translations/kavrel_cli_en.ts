@@ -181,20 +181,12 @@ kavrel-cli &lt;command&gt; --help describes a command&apos;s options.
         <translation>%1 could not be written: %2</translation>
     </message>
     <message>
-        <source>The minimum %1 would lie above the maximum %2.</source>
-        <translation>The minimum %1 would lie above the maximum %2.</translation>
-    </message>
-    <message>
         <source>%1 reads back %2, not %3</source>
         <translation>%1 reads back %2, not %3</translation>
     </message>
     <message>
         <source>Verification failed: %1.</source>
         <translation>Verification failed: %1.</translation>
-    </message>
-    <message>
-        <source>Written and verified.</source>
-        <translation>Written and verified.</translation>
     </message>
     <message>
         <source>write takes one parameter file.</source>
@@ -289,6 +281,46 @@ No parameter was changed.</translation>
     <message>
         <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
         <translation>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</translation>
+        <source>Write changed values outside the settings page&apos;s ranges as well.</source>
+        <translation>Write changed values outside the settings page&apos;s ranges as well.</translation>
+    </message>
+    <message>
+        <source>After verifying, save the values to the controller&apos;s flash.</source>
+        <translation>After verifying, save the values to the controller&apos;s flash.</translation>
+    </message>
+    <message>
+        <source>No parameter was changed; --force writes such values all the same.</source>
+        <translation>No parameter was changed; --force writes such values all the same.</translation>
+    </message>
+    <message>
+        <source>Kept in no controller, as these fields exist only in parameter files: %1.</source>
+        <translation>Kept in no controller, as these fields exist only in parameter files: %1.</translation>
+    </message>
+    <message>
+        <source>Written and verified, but not saved to flash: the controller loses these values when it is powered off. Use --save, or kavrel-cli action save.</source>
+        <translation>Written and verified, but not saved to flash: the controller loses these values when it is powered off. Use --save, or kavrel-cli action save.</translation>
+    </message>
+    <message>
+        <source>Written and verified, but the controller refused to save to flash: the values are lost at power-off.</source>
+        <translation>Written and verified, but the controller refused to save to flash: the values are lost at power-off.</translation>
+    </message>
+    <message>
+        <source>Written, verified and saved to flash.</source>
+        <translation>Written, verified and saved to flash.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists only in parameter files: the controller does not hold it.
+No parameter was changed.</source>
+        <translation>%1 exists only in parameter files: the controller does not hold it.
+No parameter was changed.</translation>
+    </message>
+    <message>
+        <source>The controller answers but did not confirm the action within %1 s.</source>
+        <translation>The controller answers but did not confirm the action within %1 s.</translation>
     </message>
 </context>
 <context>

@@ -181,20 +181,12 @@ kavrel-cli &lt;命令&gt; --help 说明命令的选项。
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>The minimum %1 would lie above the maximum %2.</source>
-        <translation>最小值 %1 将大于最大值 %2。</translation>
-    </message>
-    <message>
         <source>%1 reads back %2, not %3</source>
         <translation>%1 读回的值为 %2，而不是 %3</translation>
     </message>
     <message>
         <source>Verification failed: %1.</source>
         <translation>校验失败：%1。</translation>
-    </message>
-    <message>
-        <source>Written and verified.</source>
-        <translation>已写入并校验。</translation>
     </message>
     <message>
         <source>write takes one parameter file.</source>
@@ -289,6 +281,46 @@ No parameter was changed.</source>
     <message>
         <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
         <translation>升级过程中与 %1 的连接已断开。请重新插上云台（或将其断电再通电），然后再次运行 kavrel-cli flash：它会从头重新开始。</translation>
+        <source>Write changed values outside the settings page&apos;s ranges as well.</source>
+        <translation>同时写入超出设置页面范围的已更改数值。</translation>
+    </message>
+    <message>
+        <source>After verifying, save the values to the controller&apos;s flash.</source>
+        <translation>校验后将数值保存到控制器的闪存。</translation>
+    </message>
+    <message>
+        <source>No parameter was changed; --force writes such values all the same.</source>
+        <translation>未更改任何参数；使用 --force 仍可写入这些数值。</translation>
+    </message>
+    <message>
+        <source>Kept in no controller, as these fields exist only in parameter files: %1.</source>
+        <translation>以下参数只存在于参数文件中，未写入任何控制器：%1。</translation>
+    </message>
+    <message>
+        <source>Written and verified, but not saved to flash: the controller loses these values when it is powered off. Use --save, or kavrel-cli action save.</source>
+        <translation>已写入并校验，但未保存到闪存：控制器断电后会丢失这些数值。请使用 --save，或运行 kavrel-cli action save。</translation>
+    </message>
+    <message>
+        <source>Written and verified, but the controller refused to save to flash: the values are lost at power-off.</source>
+        <translation>已写入并校验，但控制器拒绝保存到闪存：断电后这些数值将丢失。</translation>
+    </message>
+    <message>
+        <source>Written, verified and saved to flash.</source>
+        <translation>已写入、校验并保存到闪存。</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>%1 exists only in parameter files: the controller does not hold it.
+No parameter was changed.</source>
+        <translation>%1 只存在于参数文件中：控制器不保存此参数。
+未更改任何参数。</translation>
+    </message>
+    <message>
+        <source>The controller answers but did not confirm the action within %1 s.</source>
+        <translation>控制器有应答，但未在 %1 秒内确认该操作。</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,22 @@
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>%1 ⚠</source>
+        <translation>%1 ⚠</translation>
+    </message>
+    <message>
+        <source>The connected controller is device type %1.</source>
+        <translation>The connected controller is device type %1.</translation>
+    </message>
+    <message>
+        <source>The connected controller runs firmware %1.</source>
+        <translation>The connected controller runs firmware %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeListModel</name>
@@ -77,121 +93,6 @@
     <message>
         <source>Confirmed</source>
         <translation>Confirmed</translation>
-    </message>
-</context>
-<context>
-    <name>FieldLabels</name>
-    <message>
-        <source>°</source>
-        <translation>°</translation>
-    </message>
-    <message>
-        <source>°/s</source>
-        <translation>°/s</translation>
-    </message>
-    <message>
-        <source>Receiver Type</source>
-        <translation>Receiver Type</translation>
-    </message>
-    <message>
-        <source>Default Mode</source>
-        <translation>Default Mode</translation>
-    </message>
-    <message>
-        <source>Control Mode Roll</source>
-        <translation>Control Mode Roll</translation>
-    </message>
-    <message>
-        <source>Control Mode Tilt</source>
-        <translation>Control Mode Tilt</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Roll</source>
-        <translation>Max Rotation Speed Roll</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Tilt</source>
-        <translation>Max Rotation Speed Tilt</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Pan</source>
-        <translation>Max Rotation Speed Pan</translation>
-    </message>
-    <message>
-        <source>Angle Limit Roll Max</source>
-        <translation>Angle Limit Roll Max</translation>
-    </message>
-    <message>
-        <source>Angle Limit Roll Min</source>
-        <translation>Angle Limit Roll Min</translation>
-    </message>
-    <message>
-        <source>Angle Limit Tilt Max</source>
-        <translation>Angle Limit Tilt Max</translation>
-    </message>
-    <message>
-        <source>Angle Limit Tilt Min</source>
-        <translation>Angle Limit Tilt Min</translation>
-    </message>
-    <message>
-        <source>Angle Limit Pan Max</source>
-        <translation>Angle Limit Pan Max</translation>
-    </message>
-    <message>
-        <source>Angle Limit Pan Min</source>
-        <translation>Angle Limit Pan Min</translation>
-    </message>
-    <message>
-        <source>Init Angle Roll</source>
-        <translation>Init Angle Roll</translation>
-    </message>
-    <message>
-        <source>Init Angle Tilt</source>
-        <translation>Init Angle Tilt</translation>
-    </message>
-    <message>
-        <source>Init Angle Pan</source>
-        <translation>Init Angle Pan</translation>
-    </message>
-    <message>
-        <source>Motor Torque Roll</source>
-        <translation>Motor Torque Roll</translation>
-    </message>
-    <message>
-        <source>Motor Torque Tilt</source>
-        <translation>Motor Torque Tilt</translation>
-    </message>
-    <message>
-        <source>Motor Torque Pan</source>
-        <translation>Motor Torque Pan</translation>
-    </message>
-    <message>
-        <source>RC Mapping TILT Rev.</source>
-        <translation>RC Mapping TILT Rev.</translation>
-    </message>
-    <message>
-        <source>RC Mapping MODE Rev.</source>
-        <translation>RC Mapping MODE Rev.</translation>
-    </message>
-    <message>
-        <source>RC Mapping PAN Rev.</source>
-        <translation>RC Mapping PAN Rev.</translation>
-    </message>
-    <message>
-        <source>RC Mapping TILT Channel</source>
-        <translation>RC Mapping TILT Channel</translation>
-    </message>
-    <message>
-        <source>RC Mapping MODE Channel</source>
-        <translation>RC Mapping MODE Channel</translation>
-    </message>
-    <message>
-        <source>RC Mapping PAN Channel</source>
-        <translation>RC Mapping PAN Channel</translation>
-    </message>
-    <message>
-        <source>Unused field %1</source>
-        <translation>Unused field %1</translation>
     </message>
 </context>
 <context>
@@ -299,10 +200,6 @@
         <translation>Notice</translation>
     </message>
     <message>
-        <source>Send this backup to the controller?</source>
-        <translation>Send this backup to the controller?</translation>
-    </message>
-    <message>
         <source>Save Config File</source>
         <translation>Save Config File</translation>
     </message>
@@ -317,6 +214,18 @@
     <message>
         <source>Name of the backup:</source>
         <translation>Name of the backup:</translation>
+    </message>
+    <message>
+        <source>device type %1, firmware %2</source>
+        <translation>device type %1, firmware %2</translation>
+    </message>
+    <message>
+        <source>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</source>
+        <translation>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</translation>
+    </message>
+    <message>
+        <source>Send this backup (%1) to the controller?</source>
+        <translation>Send this backup (%1) to the controller?</translation>
     </message>
 </context>
 <context>
@@ -342,6 +251,16 @@
             <numerusform>%n of %1 field differs; equal fields are not shown.</numerusform>
             <numerusform>%n of %1 fields differ; equal fields are not shown.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1
+Outside its range %2.</source>
+        <translation>%1
+Outside its range %2.</translation>
+    </message>
+    <message>
+        <source>%1 ⚠ outside %2</source>
+        <translation>%1 ⚠ outside %2</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,22 @@
         <source>Firmware</source>
         <translation>固件</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>%1 ⚠</source>
+        <translation>%1 ⚠</translation>
+    </message>
+    <message>
+        <source>The connected controller is device type %1.</source>
+        <translation>已连接的控制器设备类型为 %1。</translation>
+    </message>
+    <message>
+        <source>The connected controller runs firmware %1.</source>
+        <translation>已连接的控制器运行固件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeListModel</name>
@@ -77,121 +93,6 @@
     <message>
         <source>Confirmed</source>
         <translation>确认</translation>
-    </message>
-</context>
-<context>
-    <name>FieldLabels</name>
-    <message>
-        <source>°</source>
-        <translation>°</translation>
-    </message>
-    <message>
-        <source>°/s</source>
-        <translation>°/s</translation>
-    </message>
-    <message>
-        <source>Receiver Type</source>
-        <translation>接收机类型</translation>
-    </message>
-    <message>
-        <source>Default Mode</source>
-        <translation>默认模式</translation>
-    </message>
-    <message>
-        <source>Control Mode Roll</source>
-        <translation>控制模式 横滚</translation>
-    </message>
-    <message>
-        <source>Control Mode Tilt</source>
-        <translation>控制模式 俯仰</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Roll</source>
-        <translation>最大转速 横滚</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Tilt</source>
-        <translation>最大转速 俯仰</translation>
-    </message>
-    <message>
-        <source>Max Rotation Speed Pan</source>
-        <translation>最大转速 航向</translation>
-    </message>
-    <message>
-        <source>Angle Limit Roll Max</source>
-        <translation>角度限位 横滚 最大</translation>
-    </message>
-    <message>
-        <source>Angle Limit Roll Min</source>
-        <translation>角度限位 横滚 最小</translation>
-    </message>
-    <message>
-        <source>Angle Limit Tilt Max</source>
-        <translation>角度限位 俯仰 最大</translation>
-    </message>
-    <message>
-        <source>Angle Limit Tilt Min</source>
-        <translation>角度限位 俯仰 最小</translation>
-    </message>
-    <message>
-        <source>Angle Limit Pan Max</source>
-        <translation>角度限位 航向 最大</translation>
-    </message>
-    <message>
-        <source>Angle Limit Pan Min</source>
-        <translation>角度限位 航向 最小</translation>
-    </message>
-    <message>
-        <source>Init Angle Roll</source>
-        <translation>初始角度 横滚</translation>
-    </message>
-    <message>
-        <source>Init Angle Tilt</source>
-        <translation>初始角度 俯仰</translation>
-    </message>
-    <message>
-        <source>Init Angle Pan</source>
-        <translation>初始角度 航向</translation>
-    </message>
-    <message>
-        <source>Motor Torque Roll</source>
-        <translation>电机力矩 横滚</translation>
-    </message>
-    <message>
-        <source>Motor Torque Tilt</source>
-        <translation>电机力矩 俯仰</translation>
-    </message>
-    <message>
-        <source>Motor Torque Pan</source>
-        <translation>电机力矩 航向</translation>
-    </message>
-    <message>
-        <source>RC Mapping TILT Rev.</source>
-        <translation>遥控通道映射 俯仰 反向</translation>
-    </message>
-    <message>
-        <source>RC Mapping MODE Rev.</source>
-        <translation>遥控通道映射 模式 反向</translation>
-    </message>
-    <message>
-        <source>RC Mapping PAN Rev.</source>
-        <translation>遥控通道映射 航向 反向</translation>
-    </message>
-    <message>
-        <source>RC Mapping TILT Channel</source>
-        <translation>遥控通道映射 俯仰 通道</translation>
-    </message>
-    <message>
-        <source>RC Mapping MODE Channel</source>
-        <translation>遥控通道映射 模式 通道</translation>
-    </message>
-    <message>
-        <source>RC Mapping PAN Channel</source>
-        <translation>遥控通道映射 航向 通道</translation>
-    </message>
-    <message>
-        <source>Unused field %1</source>
-        <translation>未使用的参数 %1</translation>
     </message>
 </context>
 <context>
@@ -299,10 +200,6 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Send this backup to the controller?</source>
-        <translation>将此备份发送到控制器？</translation>
-    </message>
-    <message>
         <source>Save Config File</source>
         <translation>保存配置文件</translation>
     </message>
@@ -317,6 +214,18 @@
     <message>
         <source>Name of the backup:</source>
         <translation>备份名称：</translation>
+    </message>
+    <message>
+        <source>device type %1, firmware %2</source>
+        <translation>设备类型 %1，固件 %2</translation>
+    </message>
+    <message>
+        <source>This backup comes from another controller or firmware (%1); the controller is %2. Its values may not suit it. Send this backup to the controller all the same?</source>
+        <translation>此备份来自其他控制器或固件（%1）；当前控制器为%2。其参数可能不适合当前控制器。仍要将此备份发送到控制器吗？</translation>
+    </message>
+    <message>
+        <source>Send this backup (%1) to the controller?</source>
+        <translation>将此备份（%1）发送到控制器？</translation>
     </message>
 </context>
 <context>
@@ -341,6 +250,16 @@
         <translation>
             <numerusform>%1 个参数中有 %n 个不同；相同的参数未显示。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1
+Outside its range %2.</source>
+        <translation>%1
+超出其范围 %2。</translation>
+    </message>
+    <message>
+        <source>%1 ⚠ outside %2</source>
+        <translation>%1 ⚠ 超出 %2</translation>
     </message>
 </context>
 </TS>

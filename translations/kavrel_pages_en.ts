@@ -446,5 +446,13 @@
         <source>File</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>The controls of the settings page cannot show the marked values; they are sent only if you choose OK.</source>
+        <translation>The controls of the settings page cannot show the marked values; they are sent only if you choose OK.</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 cannot be loaded: %2</source>
+        <translation>The parameter file %1 cannot be loaded: %2</translation>
+    </message>
 </context>
 </TS>

@@ -446,5 +446,13 @@
         <source>File</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>The controls of the settings page cannot show the marked values; they are sent only if you choose OK.</source>
+        <translation>设置页面的控件无法显示标记的数值；只有选择“确定”后才会发送。</translation>
+    </message>
+    <message>
+        <source>The parameter file %1 cannot be loaded: %2</source>
+        <translation>无法载入参数文件 %1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -206,6 +206,24 @@ Stop the upgrade and close Kavrel IV?</translation>
     <message>
         <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
         <translation>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</translation>
+        <source>The controller did not confirm the Run command</source>
+        <translation>The controller did not confirm the Run command</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the Stop command</source>
+        <translation>The controller did not confirm the Stop command</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm saving to flash</source>
+        <translation>The controller did not confirm saving to flash</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the angle calibration</source>
+        <translation>The controller did not confirm the angle calibration</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the sensor calibration</source>
+        <translation>The controller did not confirm the sensor calibration</translation>
     </message>
 </context>
 <context>

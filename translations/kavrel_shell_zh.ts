@@ -206,6 +206,24 @@ Stop the upgrade and close Kavrel IV?</source>
     <message>
         <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
         <translation>%1 上的控制器正在引导程序中等待：它没有固件。请在“升级”页面重新写入固件以恢复它。</translation>
+        <source>The controller did not confirm the Run command</source>
+        <translation>控制器未确认运行命令</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the Stop command</source>
+        <translation>控制器未确认停止命令</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm saving to flash</source>
+        <translation>控制器未确认保存到闪存</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the angle calibration</source>
+        <translation>控制器未确认角度校准</translation>
+    </message>
+    <message>
+        <source>The controller did not confirm the sensor calibration</source>
+        <translation>控制器未确认传感器校准</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "exitstatus.h"
 #include "linkcodes.h"
 #include "linkframe.h"
+#include "linksession.h"
 #include "parameterfile.h"
 #include "parametertable.h"
 #include "portnaming.h"
@@ -58,6 +59,18 @@ QList<QByteArray> tracedFrames(SimProcess &sim, const QString &kind, quint8 code
             frames << frame;
     }
     return frames;
+}
+
+// Byte 2 of every frame the simulator traced of one kind: actions sent, or results answered.
+QList<quint8> tracedActions(SimProcess &sim, const QString &kind)
+{
+    QList<quint8> actions;
+    for (const QString &line : sim.lines()) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts[0] == kind)
+            actions << quint8(QByteArray::fromHex(parts[2].toLatin1()).at(LinkFrame::ActionOffset));
+    }
+    return actions;
 }
 
 GimbalParam paramsOf(const QByteArray &frame)
@@ -120,7 +133,17 @@ private slots:
 };
 
 // What else a row checks beyond its exit status and message.
-enum Check { NoCheck, NothingWritten, ImageReceived, MonitorRows, PortUntouched, Recovered };
+enum Check {
+    NoCheck,
+    NothingWritten,
+    Written,
+    SavedToFlash, // after the write
+    SaveStopped,  // the last frames carry no save action any more
+    ImageReceived,
+    MonitorRows,
+    PortUntouched,
+    Recovered
+};
 
 void tst_Cli::commands_data()
 {
@@ -132,32 +155,96 @@ void tst_Cli::commands_data()
     QTest::addColumn<int>("check");
 
     const QByteArray valid = parameterFile({}, {});
-    QTest::newRow("write out of range")
+    QTest::newRow("write beyond the field")
         << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
         << parameterFile("Kavrel_roll_max_rate=0", "Kavrel_roll_max_rate=999")
-        << int(ExitStatus::InvalidFile) << "the key Kavrel_roll_max_rate holds \"999\""
+        << int(ExitStatus::InvalidFile)
+        << "Max Rotation Speed – Roll (Kavrel_roll_max_rate) holds 999, which the field cannot "
+           "hold (0 to 255)"
         << int(NothingWritten);
+    QTest::newRow("write strict value")
+        << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
+        << parameterFile("Kavrel_roll_max_rate=0", "Kavrel_roll_max_rate=+41")
+        << int(ExitStatus::InvalidFile) << "holds \"+41\", which is not a whole number"
+        << int(NothingWritten);
+    QTest::newRow("write outside the page's range")
+        << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
+        << parameterFile("Kavrel_receiver_type=0", "Kavrel_receiver_type=2")
+        << int(ExitStatus::InvalidFile)
+        << "Receiver Type (Kavrel_receiver_type) would be 2, outside its range 0 Conventional, 1 "
+           "SBUS."
+        << int(NothingWritten);
+    QTest::newRow("write forced")
+        << QStringList() << QStringList{"write", "--force", "--port", "%port", "%dir/p.conf"}
+        << parameterFile("Kavrel_receiver_type=0", "Kavrel_receiver_type=2")
+        << int(ExitStatus::Success) << "not saved to flash" << int(Written);
+    QTest::newRow("write a device")
+        << QStringList() << QStringList{"write", "--port", "%port", "/dev/null"} << QByteArray()
+        << int(ExitStatus::InvalidFile) << "not a regular file" << int(NothingWritten);
+    QTest::newRow("write unknown key")
+        << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
+        << parameterFile("[General]\n", "[General]\nKavrel_extra=1\n") << int(ExitStatus::Success)
+        << "Warning: The parameter file" << int(Written);
+    QTest::newRow("write fields no controller holds")
+        << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
+        << parameterFile("Kavrel_dir5=0", "Kavrel_dir5=1") << int(ExitStatus::Success)
+        << "Kept in no controller, as these fields exist only in parameter files: Kavrel_dir5=1."
+        << int(Written);
+    QTest::newRow("write and save")
+        << QStringList() << QStringList{"write", "--save", "--port", "%port", "%dir/p.conf"}
+        << valid << int(ExitStatus::Success) << "Written, verified and saved to flash."
+        << int(SavedToFlash);
+    QTest::newRow("write, save refused")
+        << QStringList{"--reject-actions", "3"}
+        << QStringList{"write", "--save", "--port", "%port", "%dir/p.conf"} << valid
+        << int(ExitStatus::Failed) << "refused to save to flash" << int(Written);
     QTest::newRow("write missing key")
         << QStringList() << QStringList{"write", "--port", "%port", "%dir/p.conf"}
         << parameterFile("Kavrel_dir0=", "Kavrel_dirX=") << int(ExitStatus::InvalidFile)
-        << "lacks the key Kavrel_dir0" << int(NothingWritten);
+        << "lacks the key RC Mapping – TILT Rev. (Kavrel_dir0)" << int(NothingWritten);
     QTest::newRow("write dry run")
         << QStringList() << QStringList{"write", "--dry-run", "--port", "%port", "%dir/p.conf"}
         << valid << int(ExitStatus::Success) << QString() << int(NothingWritten);
     QTest::newRow("set out of range")
         << QStringList() << QStringList{"set", "--port", "%port", "pitch_max_rate=201"}
-        << QByteArray() << int(ExitStatus::InvalidFile) << "from 0 to 200" << int(NothingWritten);
+        << QByteArray() << int(ExitStatus::InvalidFile)
+        << "would be 201, outside its range 0 to 200" << int(NothingWritten);
+    QTest::newRow("set out of range forced")
+        << QStringList() << QStringList{"set", "--force", "--port", "%port", "pitch_max_rate=201"}
+        << QByteArray() << int(ExitStatus::Success) << "Written and verified" << int(Written);
+    QTest::newRow("set beyond the field")
+        << QStringList() << QStringList{"set", "--force", "--port", "%port", "pitch_max_rate=256"}
+        << QByteArray() << int(ExitStatus::InvalidFile) << "from 0 to 255, not \"256\""
+        << int(NothingWritten);
     QTest::newRow("set inverted limits")
         << QStringList()
         << QStringList{"set", "--port", "%port", "Kavrel_pitch_angle_min=50", "pitch_angle_max=-50"}
-        << QByteArray() << int(ExitStatus::InvalidFile) << "above the maximum"
+        << QByteArray() << int(ExitStatus::InvalidFile)
+        << "Angle Limit – Tilt Min (Kavrel_pitch_angle_min) would be 50, above"
         << int(NothingWritten);
+    QTest::newRow("set inverted roll limits")
+        << QStringList() << QStringList{"set", "--force", "--port", "%port", "roll_angle_min=31"}
+        << QByteArray() << int(ExitStatus::InvalidFile) << "would be 31, above"
+        << int(NothingWritten);
+    QTest::newRow("set a field no controller holds")
+        << QStringList() << QStringList{"set", "--port", "%port", "Kavrel_dir5=1"} << QByteArray()
+        << int(ExitStatus::InvalidFile) << "exists only in parameter files" << int(NothingWritten);
+    QTest::newRow("set, a field not taken")
+        << QStringList{"--ignore-field", "pitch_max_rate"}
+        << QStringList{"set", "--port", "%port", "pitch_max_rate=77"} << QByteArray()
+        << int(ExitStatus::VerifyMismatch)
+        << "Max Rotation Speed – Tilt (Kavrel_pitch_max_rate) reads back 30, not 77"
+        << int(Written);
     QTest::newRow("set unknown field")
         << QStringList() << QStringList{"set", "--port", "%port", "no_such_field=1"} << QByteArray()
         << int(ExitStatus::BadUsage) << "names no parameter" << int(NothingWritten);
     QTest::newRow("action refused")
         << QStringList{"--reject-actions", "3"} << QStringList{"action", "--port", "%port", "save"}
         << QByteArray() << int(ExitStatus::Failed) << "refused" << int(NoCheck);
+    QTest::newRow("action never answered")
+        << QStringList{"--ignore-actions", "3"} << QStringList{"action", "--port", "%port", "save"}
+        << QByteArray() << int(ExitStatus::NoAnswer) << "did not confirm the action"
+        << int(SaveStopped);
     QTest::newRow("action calibrate angles")
         << QStringList() << QStringList{"action", "--port", "%port", "calibrate-angles"}
         << QByteArray() << int(ExitStatus::Success) << QString() << int(NoCheck);
@@ -248,6 +335,19 @@ void tst_Cli::commands()
     case NothingWritten:
         QVERIFY(tracedFrames(sim, QStringLiteral("REQ"), WriteParams).isEmpty());
         break;
+    case Written:
+        QVERIFY(!tracedFrames(sim, QStringLiteral("REQ"), WriteParams).isEmpty());
+        break;
+    case SavedToFlash:
+        // The save went out after the verifying read, and the controller reported it done.
+        QVERIFY(tracedActions(sim, QStringLiteral("REQ")).contains(SaveFlash));
+        QVERIFY(tracedActions(sim, QStringLiteral("RSP")).contains(SaveFlash));
+        break;
+    case SaveStopped:
+        // The link gave up after its bound rather than sending the action for good.
+        QTRY_COMPARE(tracedActions(sim, QStringLiteral("REQ")).count(SaveFlash),
+                     LinkSession::ActionTimeoutFrames);
+        break;
     case ImageReceived: {
         const QString received = dir.filePath(QStringLiteral("received.bin"));
         QTRY_VERIFY(QFileInfo::exists(received));
@@ -298,6 +398,11 @@ void tst_Cli::readWriteRoundTrip()
     QTemporaryDir dir;
     SimProcess sim({QStringLiteral("--trace"), QStringLiteral("-")});
     QVERIFY(!sim.portPath().isEmpty());
+    // The controller holds a value no control of the page offers.
+    const SessionRun forced = runSession(
+        {QStringLiteral("set"), QStringLiteral("--force"), QStringLiteral("--port"), sim.portPath(),
+         QStringLiteral("--timeout"), answerTimeout, QStringLiteral("receiver_type=2")});
+    QVERIFY2(forced.status == ExitStatus::Success, qPrintable(forced.messages));
     const QString file = dir.filePath(QStringLiteral("read.conf"));
     const SessionRun readBack =
         runSession({QStringLiteral("read"), QStringLiteral("--port"), sim.portPath(),
@@ -308,6 +413,7 @@ void tst_Cli::readWriteRoundTrip()
     // What read printed is what Export writes.
     GimbalParam fromFile = {};
     QCOMPARE(ParameterFile::read(file, &fromFile).status, ParameterFile::Ok);
+    QCOMPARE(fromFile.receiver_type, quint8(2));
     const QString exported = dir.filePath(QStringLiteral("exported.conf"));
     QCOMPARE(ParameterFile::write(exported, fromFile).status, ParameterFile::Ok);
     QCOMPARE(readFile(file), readFile(exported));
@@ -325,7 +431,7 @@ void tst_Cli::readWriteRoundTrip()
     for (const ParameterField &field : ParameterTable::fields()) {
         if (field.frameByte < 0)
             continue;
-        QCOMPARE(writes.first().at(field.frameByte), replies.first().at(field.frameByte));
+        QCOMPARE(writes.last().at(field.frameByte), replies.last().at(field.frameByte));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "backuplistmodel.h"
 #include "commrt.h"
 #include "historyrecorder.h"
 #include "historywindow.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableView>
@@ -24,13 +26,19 @@ bool sameBlock(const GimbalParam &a, const GimbalParam &b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Answers the next modal dialog, accepting or rejecting it; `shown` tells whether it came.
-void answerDialog(bool accept, bool *shown)
+// Answers the next modal dialog, accepting or rejecting it; `question` receives its question,
+// and stays empty if no dialog came.
+void answerDialog(bool accept, QString *question)
 {
-    WidgetTesting::answerNextDialog<QDialog>([accept, shown](QDialog *dialog) {
-        *shown = true;
+    WidgetTesting::answerNextDialog<QDialog>([accept, question](QDialog *dialog) {
+        *question = dialog->findChild<QLabel *>("labelQuestion")->text();
         accept ? dialog->accept() : dialog->reject();
     });
+}
+
+QByteArray extBytes(const ExtParam &ext)
+{
+    return QByteArray(reinterpret_cast<const char *>(ext.data), sizeof ext.data);
 }
 
 } // namespace
@@ -47,8 +55,8 @@ private slots:
     void connectBacksUpOncePerBlock();
     void editIsJournaledUndoneAndSaved();
     void cutOffUploadIsUnconfirmed();
-    void restoreSendsTheBackupByteForByte();
-    void restoreCancelledSendsNothing();
+    void restoreSendsTheParametersNotTheOpaqueBlock();
+    void restoreFromOtherFirmwareAsksAndCanBeCancelled();
     void exportWritesWhatImportReads();
     void backupBeforeUpgrade();
     void withoutHistoryTheLinkWorksOn();
@@ -68,7 +76,8 @@ private:
 
 void TestHistoryRecorder::initTestCase()
 {
-    sim = std::make_unique<SimLink>();
+    // A controller whose opaque block differs on every connection, as one that keeps state there.
+    sim = std::make_unique<SimLink>(QStringList{QStringLiteral("--vary-ext")});
     QVERIFY2(sim->isUp(), "the simulated controller did not answer");
 }
 
@@ -114,7 +123,10 @@ void TestHistoryRecorder::connectBacksUpOncePerBlock()
     QCOMPARE(backups.first().port, link()->portName());
     QVERIFY(sameBlock(backups.first().params, gimbalParam));
 
+    // The opaque block changed, the parameters did not: no new backup.
+    const QByteArray ext = extBytes(extParam);
     QVERIFY(reconnect());
+    QVERIFY(extBytes(extParam) != ext);
     QCOMPARE(store->backups().size(), 1);
 }
 
@@ -147,7 +159,7 @@ void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
     QCOMPARE(unsaved.count(), 1);
     QCOMPARE(shown->rowCount(), 1);
     QVERIFY2(shownRow(0).contains(
-                 QStringLiteral("Max Rotation Speed Tilt (°/s)|%1 → %2|edit|acknowledged")
+                 QStringLiteral("Max Rotation Speed – Tilt (°/s)|%1 → %2|edit|acknowledged")
                      .arg(old)
                      .arg(edited)),
              qPrintable(shownRow(0)));
@@ -183,6 +195,7 @@ void TestHistoryRecorder::cutOffUploadIsUnconfirmed()
     upload.after = gimbalParam;
     upload.after.motor_torque_pan = quint8(upload.before.motor_torque_pan + 1);
     upload.after.dir[2] = qint8(-upload.before.dir[2] - 1);
+    upload.after.dir[5] = qint8(upload.before.dir[5] + 1); // never sent: not journaled
     upload.source = ParameterSource::Import;
     upload.confirmed = false;
     emit link()->parametersUploaded(upload);
@@ -197,7 +210,7 @@ void TestHistoryRecorder::cutOffUploadIsUnconfirmed()
     QVERIFY(!recorder->undoLastChange().isEmpty());
 }
 
-void TestHistoryRecorder::restoreSendsTheBackupByteForByte()
+void TestHistoryRecorder::restoreSendsTheParametersNotTheOpaqueBlock()
 {
     QCOMPARE(store->backups().size(), 1);
     const BackupRecord older = store->backups().first();
@@ -208,34 +221,53 @@ void TestHistoryRecorder::restoreSendsTheBackupByteForByte()
     QVERIFY(uploadEnds([&] { link()->setParameters(other); }));
     QVERIFY(reconnect());
     QCOMPARE(store->backups().size(), 2);
+    const QByteArray extNow = extBytes(extParam);
+    QVERIFY(extNow != extBytes(older.ext));
 
     HistoryWindow window(recorder.get());
     QVERIFY(window.selectBackup(1));
-    bool asked = false;
-    answerDialog(true, &asked);
+    QString question;
+    answerDialog(true, &question);
+    sim->clearFrames();
     QVERIFY(uploadEnds([&] { QVERIFY(window.restoreSelected()); }));
-    QVERIFY(asked);
+    QVERIFY2(question.contains(QStringLiteral("device type 27, firmware 1.2")),
+             qPrintable(question));
     QCOMPARE(store->changes().first().source, ParameterSource::Restore);
+    // The controller gets back the opaque block it gave on this connection, not the backup's.
+    const QByteArray extWrite = sim->waitForFrameWith(SimLink::RequestByte, WriteExtParams);
+    QCOMPARE(extWrite.mid(13, 12), extNow);
 
     QVERIFY(reconnect());
     QVERIFY(sameBlock(gimbalParam, older.params));
-    QVERIFY(std::memcmp(&extParam, &older.ext, sizeof extParam) == 0);
 }
 
-void TestHistoryRecorder::restoreCancelledSendsNothing()
+void TestHistoryRecorder::restoreFromOtherFirmwareAsksAndCanBeCancelled()
 {
     QVERIFY(uploadEnds([&] {
         link()->setParameter(ParameterTable::field("heading_max_rate"),
                              gimbalParam.heading_max_rate == 50 ? 51 : 50, true);
     }));
     QVERIFY(sim->waitUntilQuiet());
+    // A backup the same kind of controller made under an older firmware.
+    BackupRecord foreign = store->backups().first();
+    foreign.firmwareVersion = 11;
+    foreign.time = QDateTime::currentDateTimeUtc();
+    QVERIFY(store->addBackup(foreign));
     sim->clearFrames();
     HistoryWindow window(recorder.get());
+    const QAbstractItemModel *list = window.findChild<QTableView *>("tableBackups")->model();
+    QCOMPARE(list->index(0, BackupListModel::FirmwareColumn).data().toString(),
+             QStringLiteral("1.1 ⚠"));
+    QCOMPARE(list->index(0, BackupListModel::DeviceColumn).data().toString(), QStringLiteral("27"));
+    QCOMPARE(list->index(1, BackupListModel::FirmwareColumn).data().toString(),
+             QStringLiteral("1.2"));
     QVERIFY(window.selectBackup(0));
-    bool asked = false;
-    answerDialog(false, &asked);
+    QString question;
+    answerDialog(false, &question);
     QVERIFY(!window.restoreSelected());
-    QVERIFY(asked);
+    QVERIFY2(question.contains(QStringLiteral("another controller or firmware (device type 27, "
+                                              "firmware 1.1)")),
+             qPrintable(question));
 
     // Without a connection the write path refuses it and the window says why.
     link()->disconnectCom();
@@ -281,19 +313,28 @@ void TestHistoryRecorder::backupBeforeUpgrade()
 
 void TestHistoryRecorder::withoutHistoryTheLinkWorksOn()
 {
+    // A store that switched itself off, and none at all: only the flash bookkeeping goes on.
     QFile plain(dir.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     recorder.reset();
     store = std::make_unique<HistoryStore>(plain.fileName() + QStringLiteral("/history.sqlite"));
     QSignalSpy notice(store.get(), &HistoryStore::notice);
     QVERIFY(!store->open());
-    recorder = std::make_unique<HistoryRecorder>(link(), store.get());
-    QVERIFY(reconnect());
-    const ParameterField &field = ParameterTable::field("motor_torque_tilt");
-    const int edited = field.value(gimbalParam) == 90 ? 91 : 90;
-    QVERIFY(uploadEnds([&] { link()->setParameter(field, edited, true); }));
-    QVERIFY(recorder->hasUnsavedChanges());
-    QVERIFY(!recorder->undoLastChange().isEmpty());
+    for (HistoryStore *used : {store.get(), static_cast<HistoryStore *>(nullptr)}) {
+        recorder = std::make_unique<HistoryRecorder>(link(), used);
+        QVERIFY(reconnect());
+        const ParameterField &field = ParameterTable::field("motor_torque_tilt");
+        const int edited = field.value(gimbalParam) == 90 ? 91 : 90;
+        QVERIFY(uploadEnds([&] { link()->setParameter(field, edited, true); }));
+        QVERIFY(recorder->hasUnsavedChanges());
+        QVERIFY(!recorder->undoLastChange().isEmpty());
+        QVERIFY(!recorder->saveBackupNow(QStringLiteral("x")).isEmpty());
+        QVERIFY(recorder->backupBeforeUpgrade().contains(QStringLiteral("history is off")));
+        link()->setAction(SaveFlash);
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder->hasUnsavedChanges(), 20000);
+        HistoryWindow window(recorder.get());
+        QCOMPARE(window.findChild<QTableView *>("tableBackups")->model()->rowCount(), 0);
+    }
     QCOMPARE(notice.count(), 1);
 }
 

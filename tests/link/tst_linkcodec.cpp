@@ -102,6 +102,7 @@ private slots:
     void uploadsEndConfirmedOrCutOff();
     void actionResults_data();
     void actionResults();
+    void unansweredActionEnds();
     void disconnectAlwaysReports();
 };
 
@@ -553,20 +554,22 @@ void TestLinkCodec::actionResults_data()
     QTest::addColumn<QList<int>>("statuses");
     QTest::addColumn<bool>("cleared");
 
-    // The pending action is an angle calibration: only its own result ends it.
+    // Run, stop and save went out before the pending angle calibration. Its own result ends it;
+    // a late result of an earlier action does not; a result that answers no action sent on
+    // this connection does, as nothing else would.
     QTest::newRow("angles calibrated") << 4 << QList<int>{4} << true;
     QTest::newRow("angle calibration failed") << 0x84 << QList<int>{0x84} << true;
     QTest::newRow("run done") << 1 << QList<int>{} << false;
     QTest::newRow("stop done") << 2 << QList<int>{} << false;
     QTest::newRow("save done") << 3 << QList<int>{3} << false;
-    QTest::newRow("sensors calibrated") << 5 << QList<int>{5} << false;
-    QTest::newRow("6 done") << 6 << QList<int>{6} << false;
     QTest::newRow("run failed") << 0x81 << QList<int>{0x81} << false;
-    QTest::newRow("6 failed") << 0x86 << QList<int>{0x86} << false;
+    QTest::newRow("sensors calibrated, never sent") << 5 << QList<int>{5} << true;
+    QTest::newRow("6 done") << 6 << QList<int>{6} << true;
+    QTest::newRow("6 failed") << 0x86 << QList<int>{0x86} << true;
     QTest::newRow("nothing") << 0 << QList<int>{} << false;
-    QTest::newRow("7 reports nothing") << 7 << QList<int>{} << false;
-    QTest::newRow("0x80 reports nothing") << 0x80 << QList<int>{} << false;
-    QTest::newRow("0x87 reports nothing") << 0x87 << QList<int>{} << false;
+    QTest::newRow("7 reports nothing") << 7 << QList<int>{} << true;
+    QTest::newRow("0x80 reports nothing") << 0x80 << QList<int>{} << true;
+    QTest::newRow("0x87 reports nothing") << 0x87 << QList<int>{} << true;
 }
 
 void TestLinkCodec::actionResults()
@@ -577,7 +580,10 @@ void TestLinkCodec::actionResults()
 
     Link link;
     link.connect();
-    link.session.setAction(CalibAngles);
+    for (quint8 action : {Run, Stop, SaveFlash, CalibAngles}) {
+        link.session.setAction(action);
+        link.build();
+    }
     QList<int> got;
     for (const auto &e : link.receive(reply(Telemetry, quint8(result), 2))) {
         if (e.first == Kind::Status)
@@ -585,6 +591,36 @@ void TestLinkCodec::actionResults()
     }
     QCOMPARE(got, statuses);
     QCOMPARE(link.session.action(), quint8(cleared ? NoAction : CalibAngles));
+}
+
+void TestLinkCodec::unansweredActionEnds()
+{
+    Link link;
+    link.connect();
+    link.session.setAction(SaveFlash);
+    const EventList unconfirmed{{Kind::Status, StatusActionUnconfirmed + SaveFlash}};
+    int carried = 0;
+    EventList events;
+    for (int i = 0; i < LinkSession::ActionTimeoutFrames + 5; ++i) {
+        events += link.build();
+        carried += link.frame[LinkFrame::ActionOffset] == SaveFlash;
+        // The controller answers every frame, but never the action.
+        link.receive(reply(Telemetry, NoAction, 2));
+    }
+    QCOMPARE(carried, LinkSession::ActionTimeoutFrames);
+    QCOMPARE(events, unconfirmed);
+    QCOMPARE(link.session.action(), quint8(NoAction));
+
+    // A result that comes after all is still shown, and ends no newer action.
+    link.session.setAction(CalibAngles);
+    link.build();
+    QCOMPARE(link.receive(reply(Telemetry, SaveFlash, 2)).first(),
+             qMakePair(Kind::Status, int(SaveFlash)));
+    QCOMPARE(link.session.action(), quint8(CalibAngles));
+    // The newer action's frames are counted afresh.
+    for (int i = 1; i < LinkSession::ActionTimeoutFrames; ++i)
+        QVERIFY(link.build().size() == 0);
+    QCOMPARE(link.build(), (EventList{{Kind::Status, StatusActionUnconfirmed + CalibAngles}}));
 }
 
 void TestLinkCodec::disconnectAlwaysReports()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -183,15 +184,23 @@ void TestToolSettingPage::exportThenImportRestoresAndUploads()
 
 void TestToolSettingPage::importPreviewCancelledSendsNothing()
 {
+    // A value beyond its spin box and a key of no field: marked and listed, sent only on OK.
     GimbalParam other = sampleBlock();
     other.pitch_max_rate = 12;
-    other.motor_torque_roll = 190;
+    other.motor_torque_roll = 210;
     const QString path = dir.filePath("preview.conf");
     QCOMPARE(ParameterFile::write(path, other).status, ParameterFile::Ok);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Kavrel_extra=1\n");
+    }
 
     const GimbalParam before = gimbalParam;
     QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
     QString summary;
+    QString notes;
+    QStringList newValues;
     int rows = -1;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] {
@@ -202,12 +211,20 @@ void TestToolSettingPage::importPreviewCancelledSendsNothing()
         auto *view = dialog->findChild<ParameterDiffView *>();
         summary = view ? view->summary() : QString();
         rows = view ? view->model()->rowCount() : -1;
+        for (int row = 0; row < rows; ++row)
+            newValues << view->model()->index(row, 2).data().toString();
+        notes = dialog->findChild<QLabel *>("labelNotes")->text();
         dialog->reject();
     });
     timer.start(10);
     QVERIFY(!page->importParameters(path));
     QCOMPARE(rows, 2);
     QVERIFY2(summary.contains("2 of 35"), qPrintable(summary));
+    QCOMPARE(newValues, (QStringList{"12", "210 ⚠ outside 0 to 200"}));
+    QVERIFY2(notes.contains("Motor Torque – Roll (Kavrel_motor_torque_roll) would be 210, outside "
+                            "its range 0 to 200."),
+             qPrintable(notes));
+    QVERIFY2(notes.contains("Kavrel_extra (line 37)"), qPrintable(notes));
     QCOMPARE(loaded.count(), 0);
     QVERIFY(sameBlock(gimbalParam, before));
     QVERIFY(sim->waitUntilQuiet());
@@ -221,12 +238,16 @@ void TestToolSettingPage::badImportChangesNothing_data()
     QTest::addColumn<QString>("named");
     QTest::newRow("no such file") << QByteArray() << QByteArray() << QString();
     QTest::newRow("key missing") << QByteArray("Kavrel_index3") << QByteArray() << "Kavrel_index3";
-    QTest::newRow("torque above its box")
-        << QByteArray("Kavrel_motor_torque_roll") << QByteArray("Kavrel_motor_torque_roll=201")
-        << "from 0 to 200";
+    QTest::newRow("torque beyond its byte")
+        << QByteArray("Kavrel_motor_torque_roll") << QByteArray("Kavrel_motor_torque_roll=256")
+        << "Motor Torque – Roll (Kavrel_motor_torque_roll) holds 256, which the field cannot "
+           "hold (0 to 255)";
     QTest::newRow("minimum above maximum")
         << QByteArray("Kavrel_pitch_angle_max") << QByteArray("Kavrel_pitch_angle_max=-120")
-        << "Kavrel_pitch_angle_min lies above the maximum Kavrel_pitch_angle_max";
+        << "Angle Limit – Tilt Min (Kavrel_pitch_angle_min) would be";
+    QTest::newRow("key twice") << QByteArray("Kavrel_dir1")
+                               << QByteArray("Kavrel_dir1=1\nKavrel_dir1=1")
+                               << "gives the key Kavrel_dir1 twice";
     QTest::newRow("not a number") << QByteArray("Kavrel_dir1") << QByteArray("Kavrel_dir1=left")
                                   << "Kavrel_dir1";
 }

@@ -83,6 +83,7 @@ void TstShellBars::statusCodes_data()
         {0, "", false},
         {6, "", false},
         {0x86, "", false},
+        {0x103, "The controller did not confirm saving to flash", false},
         {0x1FD, "", false},
     };
     for (const auto &row : rows)

@@ -2,6 +2,7 @@
 
 #include "linkcodes.h"
 #include "linkframe.h"
+#include "parametertable.h"
 #include "recordcodec.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,9 @@ const QString corruptOption = QStringLiteral("corrupt-percent");
 const QString silentAfterOption = QStringLiteral("silent-after");
 const QString silentForOption = QStringLiteral("silent-for");
 const QString rejectOption = QStringLiteral("reject-actions");
+const QString ignoreActionsOption = QStringLiteral("ignore-actions");
+const QString ignoreFieldOption = QStringLiteral("ignore-field");
+const QString varyExtOption = QStringLiteral("vary-ext");
 const QString deviceTypeOption = QStringLiteral("device-type");
 const QString firmwareOption = QStringLiteral("firmware-version");
 const QString seedOption = QStringLiteral("seed");
@@ -91,6 +95,18 @@ void SimController::addOptions(QCommandLineParser &parser)
          QStringLiteral("Refuse the actions <list> (codes 1..6, comma-separated, or \"all\"): "
                         "they are answered with their code plus 0x80."),
          QStringLiteral("list")},
+        {ignoreActionsOption,
+         QStringLiteral("Never answer the actions <list> (codes 1..6, comma-separated, or "
+                        "\"all\"): no result comes back and nothing is done."),
+         QStringLiteral("list")},
+        {ignoreFieldOption,
+         QStringLiteral("Keep the field <name> (a parameter file key without \"Kavrel_\") as it "
+                        "is when the PC writes the parameters, acknowledging the write all the "
+                        "same."),
+         QStringLiteral("name")},
+        {varyExtOption,
+         QStringLiteral("Change the opaque block at the start of every parameter read after the "
+                        "first, so that each connection reads another one.")},
         {deviceTypeOption, QStringLiteral("Report device type <n> (default 27)."),
          QStringLiteral("n"), QStringLiteral("27")},
         {firmwareOption, QStringLiteral("Report firmware version <n> tenths (default 12)."),
@@ -159,20 +175,30 @@ SimController::SimController(const QCommandLineParser &parser)
     decimal(vibrationAmplitudeOption, 0, 50, vibration.amplitude);
     m_motion.configure(quint32(seed), vibration);
 
-    if (parser.isSet(rejectOption)) {
-        const QString list = parser.value(rejectOption);
+    const auto actions = [&](const QString &option, quint32 &mask) {
+        if (!parser.isSet(option))
+            return;
+        const QString list = parser.value(option);
         if (list == QLatin1String("all"))
-            m_rejected = ~0u;
+            mask = ~0u;
         for (const QString &item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             bool ok = false;
             const int code = item.trimmed().toInt(&ok);
             if (ok && code >= 1 && code <= 6)
-                m_rejected |= 1u << code;
+                mask |= 1u << code;
             else if (list != QLatin1String("all"))
-                m_error =
-                    QStringLiteral("--%1 takes action codes 1..6 or \"all\"").arg(rejectOption);
+                m_error = QStringLiteral("--%1 takes action codes 1..6 or \"all\"").arg(option);
         }
+    };
+    actions(rejectOption, m_rejected);
+    actions(ignoreActionsOption, m_ignoredActions);
+    if (parser.isSet(ignoreFieldOption)) {
+        m_ignoredField = ParameterTable::find(parser.value(ignoreFieldOption));
+        if (!m_ignoredField || !m_ignoredField->heldByController())
+            m_error = QStringLiteral("--%1 takes the name of a field the controller holds")
+                          .arg(ignoreFieldOption);
     }
+    m_varyExt = parser.isSet(varyExtOption);
 
     if (parser.isSet(traceOption)) {
         const QString file = parser.value(traceOption);
@@ -237,7 +263,8 @@ SimController::Fault SimController::nextFault()
 void SimController::act(quint8 action)
 {
     // The PC repeats an action in every frame until it has read the result.
-    if (action == NoAction || action == m_busyAction || action == m_lastReported)
+    if (action == NoAction || action == m_busyAction || action == m_lastReported ||
+        (action <= 6 && (m_ignoredActions & (1u << action))))
         return;
     if (action > 6 || (m_rejected & (1u << action))) {
         m_pendingResult = action | ActionFailed;
@@ -293,13 +320,20 @@ void SimController::buildReply(const quint8 *request, quint8 *reply)
     RecordCodec::putStatus(reply, m_status);
     reply[LinkFrame::CodeOffset] = code;
     switch (code) {
-    case WriteParams:
+    case WriteParams: {
+        const int kept = m_ignoredField ? m_ignoredField->value(m_params) : 0;
         RecordCodec::takeParams(request, m_params);
+        if (m_ignoredField)
+            m_ignoredField->store(m_params, kept);
         break;
+    }
     case WriteExtParams:
         RecordCodec::takeExtParams(request, m_ext);
         break;
     case ReadParams:
+        // A read that follows other requests starts a new connection, or a recovery.
+        if (m_varyExt && m_lastCode != ReadParams && m_lastCode != NoRequest)
+            ++m_ext.data[0];
         RecordCodec::putParams(reply, m_params);
         break;
     case ReadExtParams:
@@ -311,6 +345,7 @@ void SimController::buildReply(const quint8 *request, quint8 *reply)
     default:
         break;
     }
+    m_lastCode = code;
     LinkFrame::seal(reply);
 }
 

@@ -5,6 +5,7 @@
 #include "gimbalrecords.h"
 #include "simmotion.h"
 
+struct ParameterField;
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -16,7 +17,8 @@ class QCommandLineParser;
 
 // The controller's link side: answers every request frame with one reply, keeps the parameter
 // block and the opaque block, carries out actions and reports their results, and produces live
-// telemetry. Options inject faults: lost or corrupted replies, a silent stretch, refused actions.
+// telemetry. Options inject faults: lost or corrupted replies, a silent stretch, refused or
+// unanswered actions, a field a write leaves alone, an opaque block that changes.
 class SimController
 {
 public:
@@ -61,7 +63,11 @@ private:
     int m_corruptPercent = 0;
     qint64 m_silentAfter = -1;
     qint64 m_silentFor = -1;
-    quint32 m_rejected = 0; // bit n: action n is refused
+    quint32 m_rejected = 0;                         // bit n: action n is refused
+    quint32 m_ignoredActions = 0;                   // bit n: action n is never answered
+    const ParameterField *m_ignoredField = nullptr; // kept when the PC writes the parameters
+    bool m_varyExt = false;
+    quint8 m_lastCode = 0; // of the last request answered
     qint64 m_replies = 0;
     qint64 m_ignored = 0;
     QRandomGenerator m_random;

@@ -1,0 +1,31 @@
+#include "parametercheck.h"
+
+ParameterCheck::Result ParameterCheck::check(const GimbalParam &held, const GimbalParam &wanted)
+{
+    Result result;
+    result.inverted = ParameterTable::invertedLimits(held, wanted);
+    for (const ParameterField &field : ParameterTable::fields()) {
+        const int value = field.value(wanted);
+        if (value == field.value(held))
+            continue;
+        if (!field.heldByController())
+            result.fileOnly << &field;
+        else if (!field.allows(value))
+            result.outOfRange << &field;
+    }
+    return result;
+}
+
+QString ParameterCheck::describeOutOfRange(const ParameterField &field, const GimbalParam &wanted)
+{
+    return tr("%1 would be %2, outside its range %3.")
+        .arg(field.title(), field.valueText(field.value(wanted)), field.rangeText());
+}
+
+QString ParameterCheck::describeInverted(const ParameterTable::LimitPair &pair,
+                                         const GimbalParam &wanted)
+{
+    return tr("%1 would be %2, above %3 at %4.")
+        .arg(pair.minimum.title(), pair.minimum.valueText(pair.minimum.value(wanted)),
+             pair.maximum.title(), pair.maximum.valueText(pair.maximum.value(wanted)));
+}
