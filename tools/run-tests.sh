@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. full: the whole suite, all tests (GUI tests on Qt's offscreen platform);
-#   2. package: the Debian package, built, checked by lintian (no errors or warnings), its
-#      Depends checked against what the programs load, extracted into a scratch folder, its
-#      programs started there with --version;
+#   2. package: the Debian package, built, checked by lintian (no errors), extracted into a
+#      scratch folder, its programs started there with --version;
 #   3. asan, tsan: the non-GUI core (link, bootloader library, simulator) under
 #      AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the pages that change
 #      the parameter records under ThreadSanitizer (offscreen);
