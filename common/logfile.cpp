@@ -1,6 +1,7 @@
 #include "logfile.h"
 
 #include "logcategories.h"
+#include "privatetext.h"
 #include "settingsfile.h"
 
 #include <QCoreApplication>
@@ -38,14 +39,16 @@ const char *levelName(QtMsgType type)
 
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // A server's URL may carry its account.
+    const QString text = PrivateText::withoutUserInfo(message);
     if (!writing) {
         writing = true;
-        installedLog->write(LogFile::format(type, context.category, message));
+        installedLog->write(LogFile::format(type, context.category, text));
         writing = false;
     }
     const bool quiet = type == QtDebugMsg || type == QtInfoMsg;
     if ((debugDetail || !quiet) && previousHandler)
-        previousHandler(type, context, message);
+        previousHandler(type, context, text);
 }
 
 QString rotatedName(const QString &path, int number)
@@ -65,8 +68,12 @@ void LogFile::write(const QString &line)
     QMutexLocker lock(&m_mutex);
     if (!m_file.isOpen()) {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        // For the user's eyes only, a log made by an older version too: it tells what the user
+        // did and where.
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly))
             return;
+        m_file.setPermissions(ownerOnly);
     }
     m_file.write(line.toUtf8() + '\n');
     m_file.flush();

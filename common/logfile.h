@@ -8,7 +8,7 @@
 
 // A program's log: lines appended to <name>.log in the user's state folder, which turns into
 // <name>.log.1 once it holds about maxBytes, the older files moving up to .2, .3 and so on until
-// the oldest is dropped. Safe to write from any thread.
+// the oldest is dropped. The files are for their owner only. Safe to write from any thread.
 class LogFile
 {
 public:
@@ -32,7 +32,8 @@ public:
     // One log line: time, level, category and message.
     static QString format(QtMsgType type, const char *category, const QString &message);
 
-    // Sends the program's messages to pathFor(programName) from now on. Debug detail is logged
+    // Sends the program's messages, every URL in them without its user information, to
+    // pathFor(programName) from now on. Debug detail is logged
     // when KAVREL_DEBUG is set to a non-zero number or sys.ini has Log/Debug=true; warnings (and,
     // with debug detail, everything) also still reach the standard error stream.
     static void install(const QString &programName);

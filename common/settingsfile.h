@@ -5,8 +5,10 @@
 
 // Where both programs find sys.ini. The file lives beside the programs while that folder really
 // takes files (a portable installation), found by making and removing one there; when it does
-// not (for example an installation under a protected system folder), it moves to the user's
-// configuration folder under the maker's name. An existing sys.ini beside the programs stays
+// not (for example an installation under a protected system folder), and always for programs
+// under /usr or /opt (where packages install, whoever runs them), it moves to the user's
+// configuration folder under the maker's name. A sys.ini left under /usr or /opt is read once:
+// it becomes the user's file there. An existing sys.ini beside the programs stays
 // in use while it opens for writing and the folder takes files (a settings file is replaced
 // through a new one beside it). The main
 // program writes the settings and the feedback client only its file dialogs' folders, so both

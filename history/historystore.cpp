@@ -10,8 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -32,6 +34,8 @@ const char *const migrations[][4] = {
 static_assert(std::size(migrations) == HistoryStore::SchemaVersion, "one migration per version");
 
 constexpr int blockSize = int(sizeof(GimbalParam) + sizeof(ExtParam));
+// A disk with less room than this is full for the history.
+constexpr qint64 lowDiskBytes = 64 * 1024;
 
 // SQLite's primary result codes for a damaged file.
 bool isCorruption(const QSqlError &error)
@@ -150,47 +154,89 @@ HistoryStore::Failure HistoryStore::connectAndMigrate(QString *reason)
                       .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
         return Failure::Other;
     }
+    // SQLite would take an empty file for a new database, but a history is never empty once
+    // set up (switching to WAL writes its first page): this one was cut off.
+    const QFileInfo existing(m_path);
+    if (existing.exists() && existing.size() == 0) {
+        *reason = tr("the file is empty");
+        return Failure::Corrupt;
+    }
+    // The history tells what the user did: for the user's eyes only, an older file too. SQLite
+    // gives its journal files the database's permissions.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(m_path);
+    const bool created = !existing.exists();
+    if (!created) {
+        file.setPermissions(ownerOnly);
+    } else if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+        *reason = file.errorString();
+        return Failure::Other;
+    }
+    file.close();
+
+    const Failure failure = connectAndMigrateFile(reason);
+    // A file this run made and could not set up would read as damaged at the next start.
+    if (failure != Failure::None && created) {
+        closeConnection();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_path + QLatin1String(suffix));
+    }
+    return failure;
+}
+
+HistoryStore::Failure HistoryStore::connectAndMigrateFile(QString *reason)
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     // Another program holding the file must not hold up the window for long.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    QSqlError error;
     if (!db.open()) {
-        *reason = db.lastError().text();
-        return isCorruption(db.lastError()) ? Failure::Corrupt : Failure::Other;
-    }
-    QSqlQuery query(db);
-    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-        if (!query.exec(QLatin1String(pragma))) {
-            *reason = query.lastError().text();
-            return isCorruption(query.lastError()) ? Failure::Corrupt : Failure::Other;
+        error = db.lastError();
+    } else {
+        QSqlQuery query(db);
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+            if (error.type() == QSqlError::NoError && !query.exec(QLatin1String(pragma)))
+                error = query.lastError();
         }
+        if (error.type() == QSqlError::NoError)
+            migrate(db, &error);
     }
-    if (!migrate(db)) {
-        *reason = db.lastError().text();
-        return isCorruption(db.lastError()) ? Failure::Corrupt : Failure::Other;
-    }
-    return Failure::None;
+    if (error.type() == QSqlError::NoError)
+        return Failure::None;
+    *reason = error.text();
+    return isCorruption(error) ? Failure::Corrupt : Failure::Other;
 }
 
-bool HistoryStore::migrate(QSqlDatabase &db)
+bool HistoryStore::migrate(QSqlDatabase &db, QSqlError *error)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        db.rollback();
+    if (!query.exec(QStringLiteral("PRAGMA user_version"))) {
+        *error = query.lastError();
+        return false;
+    }
+    if (!query.next()) {
+        *error = QSqlError(QString(), QStringLiteral("PRAGMA user_version gave no row"),
+                           QSqlError::StatementError);
         return false;
     }
     const int version = query.value(0).toInt();
     query.finish();
     for (int v = version; v < SchemaVersion; ++v) {
-        if (!db.transaction())
+        if (!db.transaction()) {
+            *error = db.lastError();
             return false;
-        for (const char *statement : migrations[v]) {
-            if (statement && !query.exec(QLatin1String(statement))) {
-                db.rollback();
-                return false;
-            }
         }
-        if (!query.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !db.commit()) {
+        bool ok = true;
+        for (const char *statement : migrations[v])
+            ok = ok && (!statement || query.exec(QLatin1String(statement)));
+        ok = ok && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
+        if (!ok)
+            *error = query.lastError();
+        else if (!db.commit())
+            *error = db.lastError();
+        if (error->type() != QSqlError::NoError) {
+            // The failure is what the user learns, not what rolling back says of it.
             db.rollback();
             return false;
         }
@@ -218,8 +264,15 @@ bool HistoryStore::moveAside()
     return true;
 }
 
-void HistoryStore::fail(const QString &what, const QString &reason)
+void HistoryStore::fail(const QString &what, const QString &sqliteReason)
 {
+    // SQLite reports a disk that filled as a "disk I/O error" where its shared memory could not
+    // grow; the disk itself tells.
+    QString reason = sqliteReason;
+    const QStorageInfo disk(QFileInfo(m_path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < lowDiskBytes)
+        reason +=
+            QLatin1String(" (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) + QLatin1Char(')');
     qCWarning(lcHistory) << "history off:" << what << "failed:" << reason;
     // The connection stays until the store goes: callers may still hold queries on it.
     m_available = false;

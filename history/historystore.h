@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 // Why a backup was made.
@@ -52,8 +53,8 @@ struct ChangeRecord
 // The history file: an SQLite database in WAL mode with a schema version, migrated from its
 // first version on. Every failure (no such folder, locked by another program, damaged file, full
 // disk) switches the store off for the rest of the run and is reported once by `notice`; the
-// callers go on without history. A damaged file is renamed aside with a time stamp and a new one
-// started.
+// callers go on without history. A damaged file (an empty one too) is renamed aside with a time
+// stamp and a new one started. The file is readable by its owner only.
 class HistoryStore : public QObject
 {
     Q_OBJECT
@@ -95,12 +96,15 @@ signals:
 
 private:
     enum class Failure { None, Corrupt, Other };
+    // Makes the file, owner only, when there is none.
     Failure connectAndMigrate(QString *reason);
-    bool migrate(QSqlDatabase &db);
+    Failure connectAndMigrateFile(QString *reason);
+    // On failure, error holds the statement's failure.
+    bool migrate(QSqlDatabase &db, QSqlError *error);
     void closeConnection();
     bool moveAside();
-    // Switches the store off after a failed statement.
-    void fail(const QString &what, const QString &reason);
+    // Switches the store off after a failed statement; the reason says so when the disk is full.
+    void fail(const QString &what, const QString &sqliteReason);
     // Prepares `statement`, binds `values` in order and runs it; false after fail().
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values,
              const char *what);

@@ -3,6 +3,7 @@
 #include "lowlatencymode.h"
 #include "parametertable.h"
 #include "portlist.h"
+#include "portlock.h"
 #include "portnaming.h"
 #include "portwriter.h"
 #include "serialline.h"
@@ -385,6 +386,18 @@ void Commrt::releasePort()
 QString Commrt::openFailureReason(const QSerialPort &port, const QString &devicePath)
 {
     const QString reason = port.errorString();
+    // Another program's lock reads as a permission error too; its lock file names the program.
+    if (port.error() == QSerialPort::PermissionError) {
+        const PortLock::Holder holder = PortLock::holder(devicePath);
+        if (holder.pid > 0 && holder.program.isEmpty())
+            return tr("%1 is in use by another program (process %2)")
+                .arg(devicePath)
+                .arg(holder.pid);
+        if (holder.pid > 0)
+            return tr("%1 is in use by %2 (process %3)")
+                .arg(devicePath, holder.program)
+                .arg(holder.pid);
+    }
 #ifdef Q_OS_LINUX
     // A device the user may not open (as opposed to one another program holds) means the
     // account lacks the group that owns the device.

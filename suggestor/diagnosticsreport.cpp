@@ -3,6 +3,7 @@
 #include "kavrelversion.h"
 #include "logfile.h"
 #include "portnaming.h"
+#include "privatetext.h"
 
 #include <QFile>
 #include <QSerialPortInfo>
@@ -35,7 +36,8 @@ QString DiagnosticsReport::compose(const QString &snapshotPath, const QString &l
     text += QLatin1Char('\n') + section("Log");
     text +=
         log.isEmpty() ? QStringLiteral("empty\n") : log.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    return text;
+    // Older logs and the snapshot may name the user's folders or a server's account.
+    return PrivateText::forReport(text);
 }
 
 QString DiagnosticsReport::mainLogPath()

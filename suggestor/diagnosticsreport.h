@@ -6,7 +6,7 @@
 // The diagnostic information a user may attach to feedback: versions, the system, the serial
 // ports, what Kavrel IV wrote about the controller (its snapshot: the controller, the link's
 // counts, the parameters) and the end of Kavrel IV's log. It holds nothing the user did not see
-// in the program: no message text, no attachment, no account.
+// in the program: no message text, no attachment, no account, and the home folder only as "~".
 class DiagnosticsReport
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "ftpconnection.h"
 #include "logcategories.h"
+#include "privatetext.h"
 #include "settingsfile.h"
 
 #include <QDateTime>
@@ -236,7 +237,7 @@ void GLFtpObject::putNextAttachment()
 
 void GLFtpObject::fail(qint8 code, const QString &errorText)
 {
-    const QString message = QLatin1String("error:") + errorText;
+    const QString message = QLatin1String("error:") + PrivateText::withoutUserInfo(errorText);
     qCWarning(lcFeedback).noquote() << "upload failed with code" << code << message;
     emit noticeStateDisplay(message);
     emit uploadError(code);

@@ -81,7 +81,14 @@ void TelemetryRecorder::append(const GimbalTelemetry &telemetry)
 
 bool TelemetryRecorder::writeWhole(const QByteArray &bytes)
 {
-    if (m_file.write(bytes) == bytes.size()) {
+    // A disk that fills takes part of a write without an error; writing the rest gives the
+    // system's reason.
+    qint64 done = 0;
+    qint64 count = 0;
+    while (done < bytes.size() &&
+           (count = m_file.write(bytes.constData() + done, bytes.size() - done)) > 0)
+        done += count;
+    if (done == bytes.size()) {
         m_written += bytes.size();
         return true;
     }

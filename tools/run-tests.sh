@@ -55,6 +55,26 @@ stage_full() {
     run_ctest build
 }
 
+# What the programs load at run time, unseen by dpkg-shlibdeps (the history's SQLite driver, the
+# platform plugin, Qt's own Chinese translation), must come from packages the package depends on.
+check_runtime_depends() { # deb
+    local depends plugins translations file owner missing=0
+    depends=$(dpkg-deb -f "$1" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g')
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+    translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
+    for file in "$plugins/sqldrivers/libqsqlite.so" "$plugins/platforms/libqxcb.so" \
+                "$translations/qtbase_zh_CN.qm"; do
+        owner=$(dpkg -S "$file" | cut -d: -f1)
+        if grep -qx "$owner" <<<"$depends"; then
+            echo "$file: from $owner, in Depends"
+        else
+            echo "$file: from $owner, missing from Depends"
+            missing=1
+        fi
+    done
+    return $missing
+}
+
 stage_package() {
     echo "== Debian package"
     build build
@@ -62,8 +82,9 @@ stage_package() {
     local deb version scratch output
     deb=$(ls build/kavrel-iv_*.deb)
     version=$(dpkg-deb -f "$deb" Version)
-    # Every tag is shown; only errors fail the stage (warnings are weighed by hand).
-    lintian --fail-on error --display-info "$deb"
+    # Every tag is shown; errors and warnings fail the stage.
+    lintian --fail-on error,warning --display-info "$deb"
+    check_runtime_depends "$deb"
     scratch=$(mktemp -d)
     dpkg-deb -x "$deb" "$scratch"
     for program in usr/bin/kavrel-iv usr/bin/kavrel-cli usr/lib/kavrel-iv/Suggestor; do

@@ -129,6 +129,10 @@
         <translation>the folder %1 cannot be created</translation>
     </message>
     <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
         <source>The history file was damaged. It was moved to %1 and a new one was started.</source>
         <translation>The history file was damaged. It was moved to %1 and a new one was started.</translation>
     </message>

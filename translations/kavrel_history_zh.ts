@@ -129,6 +129,10 @@
         <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
         <source>The history file was damaged. It was moved to %1 and a new one was started.</source>
         <translation>历史文件已损坏，已移至 %1，并新建了历史文件。</translation>
     </message>

@@ -15,6 +15,14 @@
         <source>%1: this user may not use the port. Add the user to the group &quot;%2&quot; that owns it (sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>%1：当前用户无权使用该端口。请将用户加入拥有该端口的用户组“%2”（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
     </message>
+    <message>
+        <source>%1 is in use by another program (process %2)</source>
+        <translation>%1 正被另一个程序占用（进程 %2）</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3)</source>
+        <translation>%1 正被 %2 占用（进程 %3）</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>

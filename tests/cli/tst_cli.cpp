@@ -461,7 +461,7 @@ void tst_Cli::program_data()
                            << "%port" << QString();
     QTest::newRow("port held") << QStringList{"read", "--port", "%port"} << true << true
                                << int(ExitStatus::PortUnavailable) << QString()
-                               << "cannot be opened";
+                               << "%port is in use by tst_cli (process %pid)";
 }
 
 void tst_Cli::program()
@@ -483,6 +483,9 @@ void tst_Cli::program()
         QVERIFY(!sim->portPath().isEmpty());
         arguments.replaceInStrings(QStringLiteral("%port"), sim->portPath());
         output.replace(QStringLiteral("%port"), sim->portPath());
+        messages.replace(QStringLiteral("%port"), sim->portPath());
+        messages.replace(QStringLiteral("%pid"),
+                         QString::number(QCoreApplication::applicationPid()));
         if (arguments.contains(QStringLiteral("--port")))
             arguments << QStringLiteral("--timeout") << answerTimeout;
         if (holdPort) {

@@ -1,5 +1,6 @@
 #include "logcategories.h"
 #include "logfile.h"
+#include "privatetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,12 @@ QStringList readLines(const QString &path)
     return lines;
 }
 
+// The owner's, group's and others' bits, not what this user may do.
+QFileDevice::Permissions modeBits(const QString &path)
+{
+    return QFile::permissions(path) & QFileDevice::Permissions(0x7077);
+}
+
 QString numbered(int n)
 {
     return QStringLiteral("line %1 of the log").arg(n, 5, 10, QLatin1Char('0'));
@@ -34,6 +41,9 @@ private slots:
     void tailReachesIntoTheRotatedFile();
     void folderFollowsTheStateHome();
     void installedHandlerLogsInfoAndDebugOnlyWhenAsked();
+    void logsAreForTheirOwnerOnly();
+    void privateParts_data();
+    void privateParts();
 
 private:
     QTemporaryDir m_dir;
@@ -141,6 +151,70 @@ void TestLogFile::installedHandlerLogsInfoAndDebugOnlyWhenAsked()
     QVERIFY(detailed.at(0).endsWith(QStringLiteral("debug detail on")));
     QVERIFY(detailed.at(1).endsWith(QStringLiteral(" debug kavrel.upgrade: frame resent")));
     qunsetenv("KAVREL_DEBUG");
+}
+
+void TestLogFile::logsAreForTheirOwnerOnly()
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // A new log, and the file it turns into.
+    const QString path = m_dir.filePath(QStringLiteral("private/New.log"));
+    LogFile log(path, 100);
+    for (int n = 1; n <= 6; ++n)
+        log.write(numbered(n));
+    QVERIFY(QFile::exists(path + QStringLiteral(".1")));
+    for (const QString &name : {path, path + QStringLiteral(".1")})
+        QCOMPARE(modeBits(name), ownerOnly);
+
+    // One an older version left readable by everyone.
+    const QString older = m_dir.filePath(QStringLiteral("private/Old.log"));
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    LogFile(older).write(numbered(1));
+    QCOMPARE(modeBits(older), ownerOnly);
+}
+
+void TestLogFile::privateParts_data()
+{
+    const QString home = QDir::homePath();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");   // withoutUserInfo()
+    QTest::addColumn<QString>("reported"); // forReport()
+
+    QTest::newRow("user and password")
+        << "upload to ftp://qord:lemo%407730@127.0.0.1:2121 with 2 attachments"
+        << "upload to ftp://127.0.0.1:2121 with 2 attachments"
+        << "upload to ftp://127.0.0.1:2121 with 2 attachments";
+    QTest::newRow("bare @ in a typed password, path kept")
+        << "ignored: http://ann:p@ss@example.org/x?y=1"
+        << "ignored: http://example.org/x?y=1"
+        << "ignored: http://example.org/x?y=1";
+    QTest::newRow("two URLs, user name only") << "ftp://ann@a.example and ftp://b.example:21"
+                                              << "ftp://a.example and ftp://b.example:21"
+                                              << "ftp://a.example and ftp://b.example:21";
+    QTest::newRow("mail address is no URL") << "support@morvane.example"
+                                            << "support@morvane.example"
+                                            << "support@morvane.example";
+    QTest::newRow("home folder") << "opened " + home + "/fw.syaf2 in " + home + " and " + home +
+                                        ".old"
+                                 << "opened " + home + "/fw.syaf2 in " + home + " and " + home +
+                                        ".old"
+                                 << "opened ~/fw.syaf2 in ~ and " + home + ".old";
+    QTest::newRow("home folder's name inside others") << "/mnt" + home + "/a " + home + "2/b"
+                                                      << "/mnt" + home + "/a " + home + "2/b"
+                                                      << "/mnt" + home + "/a " + home + "2/b";
+}
+
+void TestLogFile::privateParts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    QFETCH(QString, reported);
+    if (QDir::homePath() == QDir::rootPath())
+        QSKIP("the home folder is the root folder");
+    QCOMPARE(PrivateText::withoutUserInfo(text), logged);
+    QCOMPARE(PrivateText::forReport(text), reported);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

@@ -15,6 +15,8 @@ private slots:
     void folderThatTakesNoFiles_data();
     void folderThatTakesNoFiles();
     void sameFolderForBothPrograms();
+    void packageFolderNeverHoldsIt_data();
+    void packageFolderNeverHoldsIt();
 };
 
 void TestSettingsFile::place_data()
@@ -114,6 +116,57 @@ void TestSettingsFile::sameFolderForBothPrograms()
     QCoreApplication::setApplicationName("Suggestor");
     QCOMPARE(SettingsFile::userFolder(), mainProgram);
     QVERIFY(mainProgram.contains("Morvane"));
+}
+
+// Programs installed where packages go keep no sys.ini beside themselves, whoever runs them: a
+// file there belongs to no package. One an older version left there becomes the user's.
+void TestSettingsFile::packageFolderNeverHoldsIt_data()
+{
+    QTest::addColumn<QString>("base"); // where packages install
+    QTest::addColumn<bool>("leftover");
+    QTest::addColumn<bool>("userFile"); // the user has a sys.ini already
+
+    QTest::newRow("/usr, nothing there") << "/usr/local/lib" << false << false;
+    QTest::newRow("/opt, leftover moves") << "/opt" << true << false;
+    QTest::newRow("/usr, leftover and the user's own") << "/usr/local/lib" << true << true;
+}
+
+void TestSettingsFile::packageFolderNeverHoldsIt()
+{
+    QFETCH(QString, base);
+    QFETCH(bool, leftover);
+    QFETCH(bool, userFile);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir programs(base + "/kavrel-settings-XXXXXX");
+    if (!programs.isValid())
+        QSKIP("this user cannot make a folder where packages install");
+    const QString local = programs.filePath("sys.ini");
+    const QString user = SettingsFile::userFolder() + "/sys.ini";
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    if (leftover)
+        QVERIFY(write(local, "[System]\nlang=1\n"));
+    if (userFile)
+        QVERIFY(write(user, "[System]\nlang=0\n"));
+
+    QCOMPARE(SettingsFile::pathFor(programs.path()), user);
+    QCOMPARE(read(user), userFile   ? QByteArray("[System]\nlang=0\n")
+                         : leftover ? QByteArray("[System]\nlang=1\n")
+                                    : QByteArray("<missing>"));
+    // Moved, not copied; left alone when the user's own file wins; and no probe left behind.
+    const QStringList expected = leftover && userFile ? QStringList{"sys.ini"} : QStringList();
+    QCOMPARE(QDir(programs.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    // Asked again, the answer stays.
+    QCOMPARE(SettingsFile::pathFor(programs.path()), user);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

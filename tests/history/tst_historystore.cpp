@@ -1,4 +1,5 @@
 #include "historystore.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,7 +81,11 @@ private slots:
     void migratesFromFirstVersion();
     void unusableFileLeavesHistoryOff_data();
     void unusableFileLeavesHistoryOff();
+    void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
+    void fileIsForItsOwnerOnly();
+    void fullDiskAtStartSaysSo_data();
+    void fullDiskAtStartSaysSo();
     void failedWriteSwitchesOffOnce();
 
 private:
@@ -208,14 +216,23 @@ void TestHistoryStore::unusableFileLeavesHistoryOff()
     }
 }
 
+void TestHistoryStore::damagedFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("garbage") << QByteArray(4096, 'x');
+    // Cut off to nothing: SQLite alone would take it for a new, empty history.
+    QTest::newRow("empty") << QByteArray();
+}
+
 void TestHistoryStore::damagedFileIsMovedAside()
 {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.sqlite"));
-    const QByteArray garbage(4096, 'x');
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
+        file.write(contents);
     }
     HistoryStore store(path);
     QSignalSpy notice(&store, &HistoryStore::notice);
@@ -227,10 +244,61 @@ void TestHistoryStore::damagedFileIsMovedAside()
     QVERIFY(notice.first().first().toString().contains(aside.first()));
     QFile moved(dir.filePath(aside.first()));
     QVERIFY(moved.open(QIODevice::ReadOnly));
-    QCOMPARE(moved.readAll(), garbage);
+    QCOMPARE(moved.readAll(), contents);
     // The new file works.
     QVERIFY(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 3)));
     QCOMPARE(store.backups().size(), 1);
+}
+
+void TestHistoryStore::fileIsForItsOwnerOnly()
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto modeBits = [](const QString &path) {
+        return QFile::permissions(path) & QFileDevice::Permissions(0x7077);
+    };
+    const QString path = dir.filePath(QStringLiteral("private.sqlite"));
+    {
+        HistoryStore store(path);
+        QVERIFY(store.open());
+        QVERIFY(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 1)));
+        for (const QString &name : {path, path + QStringLiteral("-wal")})
+            QCOMPARE(modeBits(name), ownerOnly);
+    }
+    // A file an older version left readable by everyone.
+    QVERIFY(
+        QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    HistoryStore store(path);
+    QVERIFY(store.open());
+    QCOMPARE(modeBits(path), ownerOnly);
+    QCOMPARE(store.backups().size(), 1);
+}
+
+void TestHistoryStore::fullDiskAtStartSaysSo_data()
+{
+    QTest::addColumn<int>("freePages"); // left on the disk when the history starts
+    for (int pages : {0, 1, 2, 3, 4, 6})
+        QTest::addRow("%d pages free", pages) << pages;
+}
+
+// Wherever the disk fills while a new history is set up, the notice says the disk is full and
+// no empty file is left to read as damaged at the next start.
+void TestHistoryStore::fullDiskAtStartSaysSo()
+{
+    QFETCH(int, freePages);
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("no small disk: mounting a tmpfs needs root");
+    QVERIFY(disk.fill(freePages * 4096));
+    const QString path = disk.filePath(QStringLiteral("history.sqlite"));
+    HistoryStore store(path);
+    QSignalSpy notice(&store, &HistoryStore::notice);
+    if (store.open())
+        QSKIP("the history fitted");
+    QCOMPARE(notice.count(), 1);
+    const QString text = notice.first().first().toString();
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("no transaction")), qPrintable(text));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestHistoryStore::failedWriteSwitchesOffOnce()

@@ -464,6 +464,11 @@ void TestCommrt::portOpenFailures()
         QVERIFY(!recorder.failures[1].isEmpty());
         // Only a device the account may not open hints at the group.
         QVERIFY(!recorder.failures[1].contains(QLatin1String("dialout")));
+        // A port in use names the program that holds it: here this one.
+        if (holder.isOpen())
+            QCOMPARE(recorder.failures[1], QStringLiteral("%1 is in use by tst_commrt (process %2)")
+                                               .arg(name)
+                                               .arg(QCoreApplication::applicationPid()));
     }
     QTest::qWait(200);
     QCOMPARE(recorder.failures.size(), reported ? 2 : 0);

@@ -16,6 +16,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 const QString snapshotText =
     QStringLiteral("[Controller]\ndevice type: 27\nfirmware version: 1.20\n"
@@ -43,6 +46,40 @@ template <typename T> T *child(const QWidget &form, const char *name)
     return widget;
 }
 
+// Everything this process writes to its standard output and error streams (where QtTest passes
+// the messages on) goes into a file while the object lives.
+class StreamCapture
+{
+public:
+    explicit StreamCapture(const QString &path) : m_file(path)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        if (!m_file.open(QIODevice::WriteOnly))
+            return;
+        for (int stream : {1, 2}) {
+            m_saved[stream] = ::dup(stream);
+            ::dup2(m_file.handle(), stream);
+        }
+    }
+    ~StreamCapture()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (int stream : {1, 2}) {
+            if (m_saved[stream] >= 0) {
+                ::dup2(m_saved[stream], stream);
+                ::close(m_saved[stream]);
+            }
+        }
+    }
+    bool isCapturing() const { return m_saved[2] >= 0; }
+
+private:
+    QFile m_file;
+    int m_saved[3] = {-1, -1, -1};
+};
+
 bool submit(GLSuggestorClient &form, const QString &message)
 {
     child<QLineEdit>(form, "lineEdit")->setText(QStringLiteral("123"));
@@ -63,6 +100,7 @@ private slots:
     void snapshotThatCannotBeUsed();
     void tickedBoxSendsTheDiagnosticsWithoutSecrets();
     void boxFollowsTheAttachmentList();
+    void noPasswordInLogsStreamsOrDiagnostics();
 
 private:
     QTemporaryDir m_dir;
@@ -214,6 +252,64 @@ void TestDiagnostics::boxFollowsTheAttachmentList()
     QVERIFY(!view->isEnabled());
     QCOMPARE(form.files().size(), 3);
     QVERIFY(!form.files().contains(form.diagnosticsPath()));
+}
+
+// A good upload, a refused login and server URLs refused from sys.ini and from the program,
+// all with the account in the URL: no log, no stream and no diagnostics show the password, and
+// the diagnostics show the home folder as "~".
+void TestDiagnostics::noPasswordInLogsStreamsOrDiagnostics()
+{
+    // Nothing in it that any encoding of a URL changes.
+    const QString secret = QStringLiteral("Pw7secretZq");
+    const QString user = QStringLiteral("tester");
+    FtpTestServer good(QStringLiteral("normal"), secret, 0, user);
+    FtpTestServer refusing(QStringLiteral("normal"), QStringLiteral("another"), 0, user);
+    QVERIFY(good.isRunning() && refusing.isRunning());
+    QUrl goodUrl = good.url();
+    goodUrl.setPassword(secret);
+    QUrl refusingUrl = refusing.url();
+    refusingUrl.setPassword(secret);
+    const QString ini = m_dir.filePath(QStringLiteral("refused.ini"));
+    QVERIFY(writeFile(ini, "[Feedback]\nServer=http://" + user.toUtf8() + ':' + secret.toUtf8() +
+                               "@127.0.0.1/feedback\n"));
+    const QString streams = m_dir.filePath(QStringLiteral("streams.txt"));
+    const QString homeFile = QDir::homePath() + QStringLiteral("/Documents/fw42k.syaf2");
+    QString diagnostics;
+    {
+        StreamCapture capture(streams);
+        QVERIFY(capture.isCapturing());
+        GLSuggestorClient form;
+        form.uploader()->setServerUrl(goodUrl);
+        QVERIFY(submit(form, QStringLiteral("good upload")));
+
+        form.uploader()->setServerUrl(refusingUrl);
+        QSignalSpy failed(&form, &GLSuggestorClient::uploadError);
+        child<QLineEdit>(form, "lineEdit")->setText(QStringLiteral("123"));
+        child<QTextEdit>(form, "textEdit")->setPlainText(QStringLiteral("refused upload"));
+        QTest::mouseClick(child<QPushButton>(form, "pushButtonSubmit"), Qt::LeftButton);
+        QVERIFY(failed.wait(30000) || failed.count() == 1);
+
+        GLFtpObject::serverFromSettings(ini);
+        form.uploader()->setServerUrl(
+            QUrl(QStringLiteral("sftp://%1:%2@127.0.0.1/").arg(user, secret)));
+        qWarning().noquote() << "firmware file" << homeFile;
+        diagnostics = DiagnosticsReport::compose(m_snapshot, DiagnosticsReport::mainLogPath());
+    }
+
+    const QString streamText = readFile(streams);
+    QVERIFY2(streamText.contains(QStringLiteral("upload to ftp://127.0.0.1:")),
+             qPrintable(streamText));
+    QVERIFY(streamText.contains(QStringLiteral("no ftp URL with a host, ignored")));
+    QVERIFY(!streamText.contains(secret));
+    const QDir state(LogFile::folder());
+    const QStringList logs = state.entryList(QDir::Files);
+    QVERIFY(!logs.isEmpty());
+    for (const QString &log : logs)
+        QVERIFY2(!readFile(state.filePath(log)).contains(secret), qPrintable(log));
+    QVERIFY(diagnostics.contains(QStringLiteral("upload failed with code")));
+    QVERIFY(!diagnostics.contains(secret));
+    QVERIFY(diagnostics.contains(QStringLiteral("firmware file ~/Documents/fw42k.syaf2")));
+    QVERIFY(!diagnostics.contains(homeFile));
 }
 
 QTEST_MAIN(TestDiagnostics)

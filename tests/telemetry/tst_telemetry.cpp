@@ -1,4 +1,5 @@
 #include "samplering.h"
+#include "smalldisk.h"
 #include "telemetryfields.h"
 #include "telemetryrecorder.h"
 
@@ -7,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <sys/resource.h>
 
 using Entries = QList<QPointF>; // x: time in ms, y: value or NaN for a gap
@@ -86,6 +90,7 @@ private slots:
     void recordsHeaderAndRows();
     void unwritableFile_data();
     void unwritableFile();
+    void fullDiskKeepsCompleteRows_data();
     void fullDiskKeepsCompleteRows();
     void removedFileStops();
 
@@ -234,23 +239,43 @@ void TestTelemetry::unwritableFile()
     QCOMPARE(recorder.rows(), qint64(0));
 }
 
+void TestTelemetry::fullDiskKeepsCompleteRows_data()
+{
+    QTest::addColumn<bool>("tmpfs"); // a small disk that fills, else a file size limit
+    QTest::addColumn<int>("error");
+    QTest::newRow("file size limit") << false << EFBIG;
+    QTest::newRow("disk full") << true << ENOSPC;
+}
+
+// The disk takes part of a row and then refuses: the reason is the system's, and the file ends
+// with the last complete row.
 void TestTelemetry::fullDiskKeepsCompleteRows()
 {
-    const QString fileName = dir.filePath(QStringLiteral("limited.csv"));
+    QFETCH(bool, tmpfs);
+    QFETCH(int, error);
+    SmallDisk disk;
+    if (tmpfs && !disk.isMounted())
+        QSKIP("no small disk: mounting a tmpfs needs root");
+    const QString fileName = tmpfs ? disk.filePath(QStringLiteral("full.csv"))
+                                   : dir.filePath(QStringLiteral("limited.csv"));
     TelemetryRecorder recorder;
     QSignalSpy failed(&recorder, &TelemetryRecorder::failed);
-    {
-        // Room for the header and two and a half rows.
+    // One page of the disk, or room for the header and two and a half rows.
+    std::optional<FileSizeLimit> limit;
+    if (tmpfs) {
+        QVERIFY(disk.fill(4096));
+    } else {
         const int rowSize = 62;
-        FileSizeLimit limit(rlim_t(TelemetryRecorder::header().size() + 5 * rowSize / 2));
-        QVERIFY(limit.ok());
-        QVERIFY2(recorder.start(fileName), qPrintable(recorder.errorString()));
-        for (int n = 0; n < 20 && recorder.isRecording(); ++n)
-            recorder.append(record(n));
+        limit.emplace(rlim_t(TelemetryRecorder::header().size() + 5 * rowSize / 2));
+        QVERIFY(limit->ok());
     }
+    QVERIFY2(recorder.start(fileName), qPrintable(recorder.errorString()));
+    for (int n = 0; n < 1000 && recorder.isRecording(); ++n)
+        recorder.append(record(n));
+    limit.reset();
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed[0][0].toString(), fileName);
-    QVERIFY(!failed[0][1].toString().isEmpty());
+    QCOMPARE(failed[0][1].toString(), QString::fromLocal8Bit(std::strerror(error)));
     QVERIFY(!recorder.isRecording());
 
     const QList<QByteArray> rows = lines(fileName);
