@@ -26,26 +26,6 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
-        <translation>&lt;font color = &apos;black&apos;&gt;请重启应用程序！&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <location line="+13"/>
         <source>Not connected to the controller: connect first, then try again.</source>
         <translation>未连接控制器：请先连接，然后重试。</translation>
     </message>
@@ -203,6 +183,10 @@ Stop the upgrade and close Kavrel IV?</source>
         <source>Changes not saved to flash</source>
         <translation>修改未写入闪存</translation>
     </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>调整窗口大小</translation>
+    </message>
 </context>
 <context>
     <name>titleWidget</name>
@@ -289,6 +273,22 @@ Stop the upgrade and close Kavrel IV?</source>
         <location line="+53"/>
         <source>Disconnect</source>
         <translation>断开</translation>
+    </message>
+    <message>
+        <source>Look for serial ports again</source>
+        <translation>重新查找串口</translation>
+    </message>
+    <message>
+        <source>Refresh port list</source>
+        <translation>刷新串口列表</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
     </message>
 </context>
 <context>
