@@ -101,7 +101,7 @@ int StripChart::valueAxisWidth() const
 
 QSize StripChart::minimumSizeHint() const
 {
-    return QSize(valueAxisWidth() + 120, legendHeight() + timeAxisHeight() + 30);
+    return QSize(valueAxisWidth() + 120, legendHeight() + timeAxisHeight() + 24);
 }
 
 void StripChart::chooseRange(int first)

@@ -8,6 +8,7 @@
 #include "toolwidget.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStackedWidget>
@@ -31,6 +33,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void windowAndBarsFitTheScreen_data();
     void windowAndBarsFitTheScreen();
     void placeIsRememberedWithinTheScreen();
     void tabReachesEveryBarControlAndShowsIt();
@@ -74,6 +77,15 @@ void TstWindowFit::initTestCase()
 {
     // The parameter history of these windows goes to Qt's test folders.
     QStandardPaths::setTestModeEnabled(true);
+    // The translations beside the test program, where the window looks for them.
+    const QString languageDir =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/language");
+    QDir().mkpath(languageDir);
+    for (const char *name : {"Kavrel_en.qm", "Kavrel_zh.qm"}) {
+        const QString target = languageDir + QLatin1Char('/') + QLatin1String(name);
+        QFile::remove(target);
+        QVERIFY(QFile::copy(QStringLiteral(KAVREL_LANGUAGE_DIR "/") + QLatin1String(name), target));
+    }
 }
 
 void TstWindowFit::init()
@@ -86,9 +98,21 @@ void TstWindowFit::cleanupTestCase()
     QFile::remove(SettingsFile::path());
 }
 
+void TstWindowFit::windowAndBarsFitTheScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Chinese") << 1;
+}
+
 void TstWindowFit::windowAndBarsFitTheScreen()
 {
+    QFETCH(int, language);
+    QSettings(SettingsFile::path(), QSettings::IniFormat)
+        .setValue(QStringLiteral("System/lang"), QString::number(language));
     mainWidget window;
+    QCOMPARE(window.toolBarWidget()->connectButton->text(),
+             language == 1 ? QStringLiteral("连接") : QStringLiteral("Connect"));
     QVERIFY(showWindow(window));
     const QRect screen = window.screen()->availableGeometry();
     qInfo() << "screen" << screen << "scale" << qgetenv("QT_SCALE_FACTOR") << "window"
