@@ -2,6 +2,7 @@
 #include "commrt.h"
 #include "contentwidget.h"
 #include "historyrecorder.h"
+#include "languagefiles.h"
 #include "mainwidget.h"
 #include "parametertable.h"
 #include "portnaming.h"
@@ -172,14 +173,7 @@ void TstMainWidget::initTestCase()
         QFile::remove(HistoryStore::defaultPath() + QLatin1String(suffix));
     // The test program holds its own sys.ini and language folder beside itself.
     QVERIFY(SettingsFile::path().startsWith(QCoreApplication::applicationDirPath()));
-    const QString languageDir =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir().mkpath(languageDir);
-    for (const char *name : {"Kavrel_en.qm", "Kavrel_zh.qm"}) {
-        const QString target = languageDir + QLatin1Char('/') + QLatin1String(name);
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QStringLiteral(KAVREL_LANGUAGE_DIR "/") + QLatin1String(name), target));
-    }
+    QVERIFY(copyLanguageFiles());
 }
 
 void TstMainWidget::init()

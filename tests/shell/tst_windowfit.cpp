@@ -1,5 +1,6 @@
 #include "basicsettingpage.h"
 #include "contentwidget.h"
+#include "languagefiles.h"
 #include "mainwidget.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
@@ -8,7 +9,6 @@
 #include "toolwidget.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -77,15 +77,7 @@ void TstWindowFit::initTestCase()
 {
     // The parameter history of these windows goes to Qt's test folders.
     QStandardPaths::setTestModeEnabled(true);
-    // The translations beside the test program, where the window looks for them.
-    const QString languageDir =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir().mkpath(languageDir);
-    for (const char *name : {"Kavrel_en.qm", "Kavrel_zh.qm"}) {
-        const QString target = languageDir + QLatin1Char('/') + QLatin1String(name);
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QStringLiteral(KAVREL_LANGUAGE_DIR "/") + QLatin1String(name), target));
-    }
+    QVERIFY(copyLanguageFiles());
 }
 
 void TstWindowFit::init()
