@@ -16,6 +16,8 @@ QString key(RecentFolders::Kind kind)
         return QStringLiteral("Folders/Parameters");
     case RecentFolders::Kind::Firmware:
         return QStringLiteral("Folders/Firmware");
+    case RecentFolders::Kind::Recordings:
+        return QStringLiteral("Folders/Recordings");
     case RecentFolders::Kind::Attachments:
         break;
     }

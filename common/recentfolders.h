@@ -9,7 +9,7 @@
 class RecentFolders
 {
 public:
-    enum class Kind { Parameters, Firmware, Attachments };
+    enum class Kind { Parameters, Firmware, Attachments, Recordings };
 
     // The stored folder while it still exists, the documents folder otherwise.
     static QString folder(Kind kind, const QString &iniPath);

@@ -76,14 +76,32 @@ void StripChart::setFixedScale(bool fixed)
     update();
 }
 
+void StripChart::setAxisTitles(const QString &valueTitle, const QString &timeTitle)
+{
+    m_valueTitle = valueTitle;
+    m_timeTitle = timeTitle;
+    updateGeometry();
+    update();
+}
+
 int StripChart::legendHeight() const
 {
     return int(m_series.size()) * fontMetrics().height() + 4;
 }
 
+int StripChart::timeAxisHeight() const
+{
+    return fontMetrics().height() + 2;
+}
+
+int StripChart::valueAxisWidth() const
+{
+    return axisWidth + (m_valueTitle.isEmpty() ? 0 : fontMetrics().height());
+}
+
 QSize StripChart::minimumSizeHint() const
 {
-    return QSize(axisWidth + 120, legendHeight() + 60);
+    return QSize(valueAxisWidth() + 120, legendHeight() + timeAxisHeight() + 24);
 }
 
 void StripChart::chooseRange(int first)
@@ -145,22 +163,61 @@ void StripChart::updateLegend(qint64 fromMs, qint64 latestMs)
     }
 }
 
+void StripChart::drawTimeAxis(QPainter &painter, const QRectF &plot)
+{
+    // Seconds before the latest entry at round steps, the right edge being 0.
+    // As many labels as fit side by side, at a round step that divides the window, so that the
+    // left edge is labelled too.
+    const int windowSeconds = int(m_windowMs / 1000);
+    const double fitting =
+        qMax(1.0, plot.width() / (fontMetrics().horizontalAdvance(QStringLiteral("-000")) * 1.6));
+    int step = windowSeconds;
+    for (int candidate : {1, 2, 5, 10, 15, 20, 30, 60, 120, 300}) {
+        if (candidate < step && windowSeconds % candidate == 0 &&
+            windowSeconds / candidate <= fitting) {
+            step = candidate;
+            break;
+        }
+    }
+    step = qMax(1, step);
+    const double xPerSecond = plot.width() * 1000 / double(m_windowMs);
+    const QFontMetrics metrics = fontMetrics();
+    m_timeLabels.clear();
+    for (int seconds = windowSeconds - windowSeconds % step; seconds >= 0; seconds -= step) {
+        const double x = plot.right() - seconds * xPerSecond;
+        painter.setPen(gridColor);
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const QStaticText &label = scaleText(QString::number(-seconds));
+        const double width = label.size().width();
+        painter.setPen(textColor);
+        painter.drawStaticText(QPointF(qBound(plot.left(), x - width / 2, plot.right() - width + 2),
+                                       plot.bottom() + 2),
+                               label);
+        m_timeLabels << -seconds;
+    }
+    // In the corner below the value axis, level with the time labels.
+    if (!m_timeTitle.isEmpty())
+        painter.drawText(QRectF(0, plot.bottom() + 2, plot.left() - 3, metrics.height()),
+                         Qt::AlignRight | Qt::AlignTop, m_timeTitle);
+}
+
 void StripChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
 
     const int legendTop = height() - legendHeight();
-    const QRectF plot(axisWidth, topMargin, width() - axisWidth - rightMargin,
-                      legendTop - topMargin - 2);
+    const int left = valueAxisWidth();
+    const QRectF plot(left, topMargin, width() - left - rightMargin,
+                      legendTop - timeAxisHeight() - topMargin - 2);
     if (plot.width() < 10 || plot.height() < 10)
         return;
     painter.fillRect(plot, plotBackground);
 
-    const qint64 right = m_ring ? m_ring->latestTime() : 0;
-    const qint64 left = right - m_windowMs;
+    const qint64 latest = m_ring ? m_ring->latestTime() : 0;
+    const qint64 earliest = latest - m_windowMs;
     // One entry before the window starts the lines at the left edge.
-    const int inWindow = m_ring ? m_ring->firstAtOrAfter(left) : 0;
+    const int inWindow = m_ring ? m_ring->firstAtOrAfter(earliest) : 0;
     chooseRange(inWindow);
 
     // Horizontal grid at round values, vertical grid every tenth of the window.
@@ -177,13 +234,17 @@ void StripChart::paintEvent(QPaintEvent *)
         painter.setPen(textColor);
         const QStaticText &label = scaleText(scaleLabel(std::abs(v) < step / 2 ? 0 : v, step));
         painter.drawStaticText(
-            QPointF(axisWidth - 3 - label.size().width(), y - label.size().height() / 2), label);
+            QPointF(left - 3 - label.size().width(), y - label.size().height() / 2), label);
     }
-    painter.setPen(gridColor);
-    for (int i = 1; i < 10; ++i) {
-        const double x = plot.left() + plot.width() * i / 10;
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    if (!m_valueTitle.isEmpty()) {
+        painter.save();
+        painter.translate(0, plot.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
+                         Qt::AlignCenter, m_valueTitle);
+        painter.restore();
     }
+    drawTimeAxis(painter, plot);
 
     // The lines, at most four points per pixel column: first, lowest, highest and last.
     painter.save();
@@ -216,7 +277,7 @@ void StripChart::paintEvent(QPaintEvent *)
                 continue;
             }
             const double v = m_ring->value(i, s.channel);
-            const int x = int(std::lround(plot.left() + (m_ring->time(i) - left) * xScale));
+            const int x = int(std::lround(plot.left() + (m_ring->time(i) - earliest) * xScale));
             if (x != column) {
                 flushColumn();
                 column = x;
@@ -234,7 +295,7 @@ void StripChart::paintEvent(QPaintEvent *)
     painter.drawRect(plot);
 
     // Legend with the noise figures of the shown time.
-    updateLegend(left, right);
+    updateLegend(earliest, latest);
     int y = legendTop + 3;
     const int lineHeight = metrics.height();
     painter.setPen(textColor);

@@ -34,11 +34,18 @@ public:
     // while `fixed` is set.
     void setScale(double minimumSpan, double fixedLow, double fixedHigh);
     void setFixedScale(bool fixed);
+    // The titles of the value axis (beside it, turned) and of the time axis (left of its
+    // labels), each with its unit.
+    void setAxisTitles(const QString &valueTitle, const QString &timeTitle);
 
     qint64 windowMs() const { return m_windowMs; }
     // The vertical range the last paint used.
     double shownLow() const { return m_low; }
     double shownHigh() const { return m_high; }
+    QString valueTitle() const { return m_valueTitle; }
+    QString timeTitle() const { return m_timeTitle; }
+    // The time axis labels the last paint drew, in seconds before the latest entry, left to right.
+    QList<int> shownTimeLabels() const { return m_timeLabels; }
 
     QSize minimumSizeHint() const override;
 
@@ -48,6 +55,10 @@ protected:
 private:
     void chooseRange(int first);
     int legendHeight() const;
+    // Below the plot: the time labels.
+    int timeAxisHeight() const;
+    int valueAxisWidth() const;
+    void drawTimeAxis(QPainter &painter, const QRectF &plot);
     void updateLegend(qint64 fromMs, qint64 latestMs);
     const QStaticText &scaleText(const QString &text);
 
@@ -64,6 +75,9 @@ private:
     QList<QStaticText> m_legend;
     qint64 m_legendTime = -1;
     QHash<QString, QStaticText> m_scaleTexts;
+    QString m_valueTitle;
+    QString m_timeTitle;
+    QList<int> m_timeLabels;
 };
 
 #endif

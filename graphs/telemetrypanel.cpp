@@ -1,13 +1,16 @@
 #include "telemetrypanel.h"
 #include "ui_telemetrypanel.h"
 
+#include "recentfolders.h"
 #include "stripchart.h"
 #include "telemetryfields.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 
 using namespace TelemetryFields;
 
@@ -25,6 +28,7 @@ const QColor grey(0x45, 0x45, 0x45);
 
 struct ChartLayout
 {
+    const char *unit; // the value axis' title: the charts are too low for more
     QList<Field> fields;
     double minimumSpan; // auto scale
     double fixedLow;
@@ -34,9 +38,9 @@ struct ChartLayout
 // Gyroscope, acceleration and attitude, in the order of the sensor fields above the graphs.
 // The minimum spans keep resting noise a thin band; the fixed scales cover a gimbal at work.
 const ChartLayout chartLayouts[] = {
-    {{GyroX, GyroY, GyroZ}, 2.0, -200, 200},
-    {{AccX, AccY, AccZ, AccNorm}, 1.0, -20, 20},
-    {{Tilt, Roll, Pan}, 4.0, -180, 180},
+    {"°/s", {GyroX, GyroY, GyroZ}, 2.0, -200, 200},
+    {"m/s²", {AccX, AccY, AccZ, AccNorm}, 1.0, -20, 20},
+    {"°", {Tilt, Roll, Pan}, 4.0, -180, 180},
 };
 
 QString seriesName(Field field)
@@ -98,6 +102,7 @@ TelemetryPanel::TelemetryPanel(QWidget *parent)
         m_charts[c]->setSource(&m_history);
         m_charts[c]->setSeries(series);
         m_charts[c]->setScale(layout.minimumSpan, layout.fixedLow, layout.fixedHigh);
+        m_charts[c]->setAxisTitles(QString::fromUtf8(layout.unit), tr("Time (s)"));
     }
 
     for (int seconds : windowSeconds)
@@ -165,8 +170,29 @@ bool TelemetryPanel::startRecording(const QString &fileName)
 
 void TelemetryPanel::stopRecording()
 {
+    const bool wasRecording = m_recorder.isRecording();
     m_recorder.stop();
     showRecordState();
+    if (wasRecording)
+        showRecordedFile();
+}
+
+void TelemetryPanel::showRecordedFile()
+{
+    const QFileInfo file(m_recorder.fileName());
+    m_ui->labelRecordedFile->setText(
+        tr("Recorded to <a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded),
+                 file.fileName().toHtmlEscaped()));
+    m_ui->labelRecordedFile->setToolTip(
+        tr("%1 (click to open its folder)").arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+}
+
+QString TelemetryPanel::proposedFileName()
+{
+    return QDir(RecentFolders::folder(RecentFolders::Kind::Recordings))
+        .filePath(QDateTime::currentDateTime().toString(
+            QStringLiteral("'telemetry-'yyyyMMdd-HHmmss'.csv'")));
 }
 
 void TelemetryPanel::onRecordClicked()
@@ -175,12 +201,13 @@ void TelemetryPanel::onRecordClicked()
         stopRecording();
         return;
     }
-    QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Record Telemetry"), QString(),
-                                                    tr("CSV files (*.csv)"));
+    QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Record Telemetry"),
+                                                    proposedFileName(), tr("CSV files (*.csv)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".csv");
+    RecentFolders::remember(RecentFolders::Kind::Recordings, fileName);
     startRecording(fileName);
 }
 
@@ -195,6 +222,7 @@ void TelemetryPanel::onPauseToggled(bool paused)
 void TelemetryPanel::onRecordingFailed(const QString &fileName, const QString &reason)
 {
     showRecordState();
+    showRecordedFile();
     showNotice(tr("The recording to %1 stopped: %2. The rows written before are kept.")
                    .arg(QDir::toNativeSeparators(fileName), reason));
 }

@@ -28,6 +28,8 @@ public:
     void stopRecording();
     const TelemetryRecorder &recorder() const { return m_recorder; }
     const SampleRing &history() const { return m_history; }
+    // Where Record proposes to write: a name of the date and time, in the folder last used.
+    static QString proposedFileName();
 
 public slots:
     void addTelemetry(const GimbalTelemetry &telemetry);
@@ -45,6 +47,8 @@ private:
     void applyWindow();
     void applyScale();
     void showRecordState();
+    // Tells where the last recording went, with a link to its folder.
+    void showRecordedFile();
     void updateCharts();
     void showNotice(const QString &text);
 

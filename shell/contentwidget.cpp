@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,8 +41,18 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
     stack->addWidget(toolPage);
     stack->addWidget(upgradePage);
 
+    // Below the pages' own size the window does not squeeze them: they scroll.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pageScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(stack);
+    fitToCurrentPage();
+    scroll->viewport()->setAutoFillBackground(false);
+    stack->setAutoFillBackground(false);
     auto *row = new QHBoxLayout;
-    row->addWidget(stack, 1);
+    row->addWidget(scroll, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
 
@@ -69,7 +80,19 @@ void contentWidget::changePage(QListWidgetItem *current, QListWidgetItem *previo
     if (!item)
         return;
     stack->setCurrentIndex(item->listWidget()->row(item));
+    fitToCurrentPage();
     updateAllPages();
+}
+
+void contentWidget::fitToCurrentPage()
+{
+    // The stack asks for the room of its largest page unless the others are ignored.
+    for (int i = 0; i < stack->count(); ++i) {
+        const auto policy =
+            i == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack->widget(i)->setSizePolicy(policy, policy);
+    }
+    stack->adjustSize();
 }
 
 bool contentWidget::upgradeRunning() const

@@ -40,6 +40,9 @@ public slots:
     void configurationLoaded();
 
 private:
+    // Only the shown page's size counts: a small page does not scroll for a larger hidden one.
+    void fitToCurrentPage();
+
     Commrt *m_commrt;
 };
 

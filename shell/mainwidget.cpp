@@ -22,13 +22,18 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QShortcut>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,6 +42,10 @@ namespace {
 
 const QString langKey = QStringLiteral("System/lang");
 const QString portKey = QStringLiteral("System/Port");
+const QString geometryKey = QStringLiteral("Window/Geometry");
+const QString maximizedKey = QStringLiteral("Window/Maximized");
+// The size the window is drawn for; smaller screens get less, and the pages scroll.
+const QSize designSize(850, 600);
 
 } // namespace
 
@@ -52,11 +61,13 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     if (!translation.isEmpty())
         (void)translator->load(translation);
     QCoreApplication::installTranslator(translator);
+    // Dates, times and numbers follow the chosen language, not the system's.
+    QLocale::setDefault(
+        QLocale(m_language == ProgramFiles::Chinese ? QLocale::Chinese : QLocale::English));
     auto *qtTranslator = new QTranslator(this);
     if (qtTranslator->load(ProgramFiles::qtTranslationFile(m_language)))
         QCoreApplication::installTranslator(qtTranslator);
 
-    setFixedSize(850, 600);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_picName = QStringLiteral("://images/frame.png");
 
@@ -65,6 +76,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     connect(m_titleBar, &titleWidget::showMenu, this, &mainWidget::showLanguage);
     connect(m_titleBar, &titleWidget::showFeedback, this, &mainWidget::showFeedback);
     connect(m_titleBar, &titleWidget::showHelp, this, &mainWidget::showHelp);
+    connect(m_titleBar, &titleWidget::showMax, this,
+            [this] { isMaximized() ? showNormal() : showMaximized(); });
 
     m_toolBar = new toolWidget(this);
     m_toolBar->setFocus();
@@ -143,6 +156,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_content);
     layout->addWidget(m_statusBar);
+    setUpKeys();
+    restoreWindowPlace();
 
     connect(m_commrt, &Commrt::parametersChanged, m_content, &contentWidget::updateAllPages,
             Qt::QueuedConnection);
@@ -219,6 +234,58 @@ void mainWidget::setUpHistory()
     m_content->upgradePage->setBackupHook([this] { return m_history->backupBeforeUpgrade(); });
 }
 
+void mainWidget::setUpKeys()
+{
+    for (int page = 0; page < m_toolBar->pageList->count(); ++page) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
+        connect(shortcut, &QShortcut::activated, m_toolBar->pageList,
+                [this, page] { m_toolBar->pageList->setCurrentRow(page); });
+    }
+}
+
+void mainWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Buttons outside dialogs take only Space; Return and Enter reach here unhandled.
+    QWidget *focus = focusWidget();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier &&
+        (qobject_cast<QPushButton *>(focus) || qobject_cast<QToolButton *>(focus))) {
+        auto *button = static_cast<QAbstractButton *>(focus);
+        if (button->isEnabled()) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void mainWidget::restoreWindowPlace()
+{
+    const QSettings settings(SettingsFile::path(), QSettings::IniFormat);
+    const QRect saved = settings.value(geometryKey).toRect();
+    // The screen it was on, while there is one there; it may have become smaller since.
+    const QScreen *screen = saved.isValid() ? QGuiApplication::screenAt(saved.center()) : nullptr;
+    if (!screen)
+        screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    QRect place = saved.isValid() ? saved : QRect(QPoint(), designSize);
+    place.setSize(place.size().boundedTo(available.size()));
+    if (!saved.isValid())
+        place.moveCenter(available.center());
+    place.moveLeft(qBound(available.left(), place.left(), available.right() - place.width() + 1));
+    place.moveTop(qBound(available.top(), place.top(), available.bottom() - place.height() + 1));
+    setGeometry(place);
+    if (settings.value(maximizedKey).toBool())
+        setWindowState(Qt::WindowMaximized);
+}
+
+void mainWidget::storeWindowPlace()
+{
+    QSettings settings(SettingsFile::path(), QSettings::IniFormat);
+    settings.setValue(geometryKey, normalGeometry());
+    settings.setValue(maximizedKey, isMaximized());
+}
+
 void mainWidget::paintEvent(QPaintEvent *)
 {
     QBitmap mask(size());
@@ -265,6 +332,7 @@ void mainWidget::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    storeWindowPlace();
     event->accept();
 }
 
@@ -298,8 +366,9 @@ void mainWidget::showMin()
 QMenu *mainWidget::createLanguageMenu()
 {
     auto *menu = new QMenu(this);
-    QAction *english = menu->addAction(tr("English"));
-    QAction *chinese = menu->addAction(tr("Chinese"));
+    // Each language by its own name, so that it is found whatever is shown now.
+    QAction *english = menu->addAction(QStringLiteral("English"));
+    QAction *chinese = menu->addAction(QStringLiteral("中文"));
     english->setCheckable(true);
     chinese->setCheckable(true);
     english->setChecked(m_language == ProgramFiles::English);
@@ -328,26 +397,28 @@ void mainWidget::showFeedback()
     process.startDetached();
 }
 
-void mainWidget::storeLanguage(ProgramFiles::Language code, const QString &notice)
+void mainWidget::storeLanguage(ProgramFiles::Language code, const QString &title,
+                               const QString &notice)
 {
     {
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
         settings.setValue(langKey, QString::number(code));
     }
-    QMessageBox box(QMessageBox::Information, tr("Info"), notice);
+    QMessageBox box(QMessageBox::Information, title, notice, QMessageBox::Ok, this);
     box.setTextFormat(Qt::RichText);
     box.exec();
 }
 
 void mainWidget::langChangeToEn()
 {
-    storeLanguage(ProgramFiles::English,
-                  tr("<font color = 'black'>Please restart the application!</font>"));
+    // Said in the language chosen, title and all.
+    storeLanguage(ProgramFiles::English, QStringLiteral("Info"),
+                  QStringLiteral("<font color = 'black'>Please restart the application!</font>"));
 }
 
 void mainWidget::langChangeToZh()
 {
-    storeLanguage(ProgramFiles::Chinese,
+    storeLanguage(ProgramFiles::Chinese, QStringLiteral("信息"),
                   QStringLiteral("<font color = 'red'>请重启应用程序!</font>"));
 }
 

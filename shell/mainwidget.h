@@ -44,6 +44,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return and Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     // Asks first while a firmware upgrade runs, and while changes wait for the flash.
     void closeEvent(QCloseEvent *event) override;
 
@@ -61,7 +63,12 @@ private slots:
     void onPortOpenFailed();
 
 private:
-    void storeLanguage(ProgramFiles::Language code, const QString &notice);
+    void storeLanguage(ProgramFiles::Language code, const QString &title, const QString &notice);
+    // Ctrl+1, Ctrl+2, Ctrl+3 choose the pages.
+    void setUpKeys();
+    // The size and place of the last run, kept inside the screen; the drawn size the first time.
+    void restoreWindowPlace();
+    void storeWindowPlace();
     // Sends the command, or says in the status bar that there is no link to send it on; true
     // when it went out.
     bool requestAction(quint8 code);

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSizeGrip>
 
 statusWidget::statusWidget(QWidget *parent) : QWidget(parent)
 {
@@ -26,6 +27,10 @@ statusWidget::statusWidget(QWidget *parent) : QWidget(parent)
     layout->addStretch();
     layout->addWidget(flashLabel);
     layout->addWidget(stateLabel);
+    // The window has no frame of its own to pull at.
+    auto *grip = new QSizeGrip(this);
+    grip->setAccessibleName(tr("Resize the window"));
+    layout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
 }
 
 QString statusWidget::statusText() const

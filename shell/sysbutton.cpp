@@ -10,6 +10,7 @@ sysButton::sysButton(const QString &picName, const QString &tipText, QWidget *pa
     setFlat(true);
     setFixedSize(m_spriteWidth, m_spriteHeight);
     setToolTip(tipText);
+    setAccessibleName(tipText);
 }
 
 void sysButton::setSpriteState(int state)
@@ -47,4 +48,9 @@ void sysButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(
         rect(), m_sprite.copy(m_spriteState * m_spriteWidth, 0, m_spriteWidth, m_spriteHeight));
+    // The pictures have no focus state: a frame shows where Tab has arrived.
+    if (hasFocus()) {
+        painter.setPen(QPen(focusColor(), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }

@@ -15,6 +15,8 @@ public:
     sysButton(const QString &picName, const QString &tipText, QWidget *parent = nullptr);
 
     int state() const { return m_spriteState; }
+    // The frame drawn around the button that has the keyboard focus.
+    static QColor focusColor() { return QColor(0xff, 0x8c, 0x00); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

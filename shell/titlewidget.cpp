@@ -40,6 +40,10 @@ titleWidget::titleWidget(QWidget *parent) : QWidget(parent)
     m_languageLabel->setCursor(Qt::PointingHandCursor);
     m_languageLabel->installEventFilter(this);
     m_helpLabel = whiteLabel(tr("Help "), this);
+    // And the word Help as the ? beside it.
+    m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
+    m_helpLabel->setCursor(Qt::PointingHandCursor);
+    m_helpLabel->installEventFilter(this);
     m_helpButton = new sysButton(QStringLiteral("title_bar_help.png"), tr("Help"), this);
     m_feedbackButton =
         new sysButton(QStringLiteral("title_bar_feedback.png"), tr("Feedback"), this);
@@ -73,16 +77,21 @@ titleWidget::titleWidget(QWidget *parent) : QWidget(parent)
 
 bool titleWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_languageLabel)
+    if (watched != m_languageLabel && watched != m_helpLabel)
         return QWidget::eventFilter(watched, event);
-    // A press there is no drag; a release on the word, as with a button, opens the menu.
+    // A press there is no drag; a release on the word, as with a button, does what its icon does.
     if (event->type() == QEvent::MouseButtonPress)
         return true;
     if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *label = static_cast<QLabel *>(watched);
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_languageLabel->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() != Qt::LeftButton ||
+            !label->rect().contains(mouse->position().toPoint()))
+            return true;
+        if (label == m_languageLabel)
             emit showMenu();
+        else
+            emit showHelp();
         return true;
     }
     return QWidget::eventFilter(watched, event);

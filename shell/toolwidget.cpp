@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 const char hoverAndPressed[] =
@@ -15,7 +17,9 @@ const char hoverAndPressed[] =
     " stop: 0.5 #dddddd, stop: 1.0 #cccccc);}"
     "QPushButton:pressed{border: 2px solid #000000; border-radius: 4px;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 #aaaaaa, stop: 0.4 #dddddd,"
-    " stop: 0.5 #eeeeee, stop: 1.0 #ffffff);}";
+    " stop: 0.5 #eeeeee, stop: 1.0 #ffffff);}"
+    // Where Tab has arrived, in the colour the title bar buttons use for it.
+    "QPushButton:focus{border: 2px solid #ff8c00;}";
 
 QString blueButtonStyle()
 {
@@ -66,14 +70,16 @@ const char comboBoxStyle[] =
     " border-left-style: solid; border-top-right-radius: 3px;"
     " border-bottom-right-radius: 3px;}"
     "QComboBox::down-arrow{image: url(:/images/1downarrow.png);}"
-    "QComboBox::down-arrow:on{top: 1px; left: 1px;}";
+    "QComboBox::down-arrow:on{top: 1px; left: 1px;}"
+    "QComboBox:focus{border: 2px solid #ff8c00;}";
 
 const char pageListStyle[] =
     "QListWidget{border: none; background: transparent; color: white; padding: 0px;"
     " margin: 0px;}"
     "QListWidget::item{border: none; background: transparent; color: white; padding: 0px;"
     " margin: 0px;}"
-    "QListWidget::item:selected{color: #00cccc; border-image: url(://images/bi.png);}";
+    "QListWidget::item:selected{color: #00cccc; border-image: url(://images/bi.png);}"
+    "QListWidget:focus{border: 2px solid #ff8c00; border-radius: 4px;}";
 
 QPushButton *commandButton(const QString &text, int minWidth, QWidget *parent)
 {
@@ -99,11 +105,14 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
     refreshButton->setIcon(QIcon(QStringLiteral(":/images/refresh.ico")));
     refreshButton->setFixedSize(24, 24);
     refreshButton->setStyleSheet(greyButtonStyle());
+    refreshButton->setToolTip(tr("Look for serial ports again"));
+    refreshButton->setAccessibleName(tr("Refresh port list"));
 
     portComboBox = new QComboBox(this);
     portComboBox->setFont(QFont(QStringLiteral("Arial")));
     portComboBox->setMinimumSize(60, 20);
     portComboBox->setStyleSheet(QLatin1String(comboBoxStyle));
+    portComboBox->setAccessibleName(tr("Serial port"));
 
     pageList = new QListWidget(this);
     pageList->setViewMode(QListView::IconMode);
@@ -112,7 +121,9 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
     pageList->setMaximumWidth(600);
     pageList->setMaximumHeight(90);
     pageList->setSpacing(10);
-    pageList->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop of its own: the arrow keys then choose the page.
+    pageList->setFocusPolicy(Qt::StrongFocus);
+    pageList->setAccessibleName(tr("Pages"));
     pageList->setDragDropMode(QAbstractItemView::NoDragDrop);
     pageList->setStyleSheet(QLatin1String(pageListStyle));
     const struct
@@ -131,6 +142,11 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
     }
     // Row 0 is current before anyone listens, so the start does not count as a page change.
     pageList->setCurrentRow(0);
+    // Tab goes through the bar as it reads, left to right and top to bottom.
+    QWidget *order[] = {pageList,      runButton,        stopButton,   portComboBox,
+                        refreshButton, writeFlashButton, connectButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(connectButton, &QPushButton::clicked, this, &toolWidget::connectPort);
     connect(refreshButton, &QPushButton::clicked, this, &toolWidget::refreshDevices);

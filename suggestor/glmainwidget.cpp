@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -55,6 +56,9 @@ GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), m
     connect(m_statusPage, &GLUploadStatus::returnToClient, this, &GLMainWidget::goToClientWidget);
     connect(m_clientPage, &GLSuggestorClient::uploadError, this, &GLMainWidget::uploadError);
     connect(m_clientPage, &GLSuggestorClient::uploadFinished, this, &GLMainWidget::uploadFinished);
+    // As a dialog would.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void GLMainWidget::goToStatusWidget()
@@ -75,10 +79,9 @@ void GLMainWidget::goToClientWidget()
     m_clientPage->show();
 }
 
-void GLMainWidget::uploadError(qint8)
+void GLMainWidget::uploadError(qint8 error)
 {
-    // Every failure looks the same to the user.
-    m_statusPage->showFailure();
+    m_statusPage->showFailure(error);
 }
 
 void GLMainWidget::uploadFinished()

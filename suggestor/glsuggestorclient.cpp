@@ -18,7 +18,8 @@
 namespace {
 const char deleteStyle[] = "QPushButton{color: white;font: bold 1pt;border:none;border-radius:0px;"
                            "border-image:url(:/images/images/delete_gray.png);}"
-                           "QPushButton:hover{border-image:url(:/images/images/delete_red.png);}";
+                           "QPushButton:hover{border-image:url(:/images/images/delete_red.png);}"
+                           "QPushButton:focus{border: 1px solid #ff8c00;}";
 
 // Where the limit tool tips appear: above and left of the button that was clicked.
 const QPoint toolTipOffset(-50, -40);
@@ -41,6 +42,17 @@ GLSuggestorClient::GLSuggestorClient(QWidget *parent)
                         ui->pushButtonDeletePic3};
     fileLabels = {ui->labelFileName1, ui->labelFileName2, ui->labelFileName3};
     fileDeleteButtons = {ui->pushButtonDelete1, ui->pushButtonDelete2, ui->pushButtonDelete3};
+    // Only a cross on them: said in words for the pointer, the screen reader and Tab.
+    for (QPushButton *button : std::as_const(picDeleteButtons)) {
+        button->setToolTip(tr("Remove this picture"));
+        button->setAccessibleName(button->toolTip());
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    for (QPushButton *button : std::as_const(fileDeleteButtons)) {
+        button->setToolTip(tr("Remove this file"));
+        button->setAccessibleName(button->toolTip());
+        button->setFocusPolicy(Qt::TabFocus);
+    }
 
     connect(ui->pushButtonSubmit, &QPushButton::clicked, this, &GLSuggestorClient::submitFeedback);
     connect(ui->pushButtonAddFile, &QPushButton::clicked, this, &GLSuggestorClient::addFiles);

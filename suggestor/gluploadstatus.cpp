@@ -1,6 +1,8 @@
 #include "gluploadstatus.h"
 #include "ui_gluploadstatus.h"
 
+#include "glftpobject.h"
+
 #include <QMovie>
 
 GLUploadStatus::GLUploadStatus(QWidget *parent)
@@ -42,8 +44,27 @@ void GLUploadStatus::showSuccess()
     showResult(QStringLiteral(":/images/images/smile.png"), ui->labelText3);
 }
 
-void GLUploadStatus::showFailure()
+QString GLUploadStatus::failureText(qint8 code)
 {
+    switch (code) {
+    case GLFtpObject::ConnectError:
+        return tr("Not sent: the feedback server could not be reached. Please check your "
+                  "network and try again later.");
+    case GLFtpObject::LoginError:
+        return tr("Not sent: the feedback server refused the login. Please try again later.");
+    case GLFtpObject::WatchdogError:
+        return tr("Not sent: the feedback server stopped answering. Please try again later.");
+    default:
+        return tr("Not sent: the feedback server did not take the message. Please try again "
+                  "later.");
+    }
+}
+
+void GLUploadStatus::showFailure(qint8 code)
+{
+    ui->labelText2->setText(
+        QStringLiteral("<span style=\"font-size:12pt; font-weight:600; color:#ff0000;\">%1</span>")
+            .arg(failureText(code).toHtmlEscaped()));
     showResult(QStringLiteral(":/images/images/cry.png"), ui->labelText2);
 }
 

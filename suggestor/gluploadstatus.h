@@ -23,7 +23,9 @@ public:
     void showWaiting();
     void stopWaiting();
     void showSuccess();
-    void showFailure();
+    // Says what went wrong, by the uploader's error code (GLFtpObject::ErrorCode).
+    void showFailure(qint8 code);
+    static QString failureText(qint8 code);
 
 signals:
     void returnToClient();

@@ -281,6 +281,8 @@ No parameter was changed.</translation>
     <message>
         <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
         <translation>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</translation>
+    </message>
+    <message>
         <source>Write changed values outside the settings page&apos;s ranges as well.</source>
         <translation>Write changed values outside the settings page&apos;s ranges as well.</translation>
     </message>

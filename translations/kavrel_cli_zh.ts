@@ -281,6 +281,8 @@ No parameter was changed.</source>
     <message>
         <source>The connection to %1 was lost during the upgrade. Plug the gimbal in again (or switch it off and on), then run kavrel-cli flash again: it starts over from the beginning.</source>
         <translation>升级过程中与 %1 的连接已断开。请重新插上云台（或将其断电再通电），然后再次运行 kavrel-cli flash：它会从头重新开始。</translation>
+    </message>
+    <message>
         <source>Write changed values outside the settings page&apos;s ranges as well.</source>
         <translation>同时写入超出设置页面范围的已更改数值。</translation>
     </message>

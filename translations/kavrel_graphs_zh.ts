@@ -65,6 +65,18 @@
         <source>Notice</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>时间 (s)</translation>
+    </message>
+    <message>
+        <source>Recorded to &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>已记录到 &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (click to open its folder)</source>
+        <translation>%1（点击打开其所在文件夹）</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryRecorder</name>

@@ -26,26 +26,6 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
-        <translation>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <location line="+13"/>
         <source>Not connected to the controller: connect first, then try again.</source>
         <translation>Not connected to the controller: connect first, then try again.</translation>
     </message>
@@ -206,6 +186,8 @@ Stop the upgrade and close Kavrel IV?</translation>
     <message>
         <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
         <translation>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</translation>
+    </message>
+    <message>
         <source>The controller did not confirm the Run command</source>
         <translation>The controller did not confirm the Run command</translation>
     </message>
@@ -261,7 +243,7 @@ Stop the upgrade and close Kavrel IV?</translation>
     <message>
         <location line="+1"/>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minimise</translation>
     </message>
     <message>
         <location line="+1"/>

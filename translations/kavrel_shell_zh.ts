@@ -26,26 +26,6 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>&lt;font color = &apos;black&apos;&gt;Please restart the application!&lt;/font&gt;</source>
-        <translation>&lt;font color = &apos;black&apos;&gt;请重启应用程序！&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <location line="+13"/>
         <source>Not connected to the controller: connect first, then try again.</source>
         <translation>未连接控制器：请先连接，然后重试。</translation>
     </message>
@@ -206,6 +186,8 @@ Stop the upgrade and close Kavrel IV?</source>
     <message>
         <source>The controller on %1 waits in its bootloader: its firmware is missing. Write the firmware again on the Upgrade page to recover it.</source>
         <translation>%1 上的控制器正在引导程序中等待：它没有固件。请在“升级”页面重新写入固件以恢复它。</translation>
+    </message>
+    <message>
         <source>The controller did not confirm the Run command</source>
         <translation>控制器未确认运行命令</translation>
     </message>
@@ -224,6 +206,10 @@ Stop the upgrade and close Kavrel IV?</source>
     <message>
         <source>The controller did not confirm the sensor calibration</source>
         <translation>控制器未确认传感器校准</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>调整窗口大小</translation>
     </message>
 </context>
 <context>
@@ -311,6 +297,22 @@ Stop the upgrade and close Kavrel IV?</source>
         <location line="+53"/>
         <source>Disconnect</source>
         <translation>断开</translation>
+    </message>
+    <message>
+        <source>Look for serial ports again</source>
+        <translation>重新查找串口</translation>
+    </message>
+    <message>
+        <source>Refresh port list</source>
+        <translation>刷新串口列表</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>The diagnostic information could not be written: %1</source>
         <translation>无法写入诊断信息：%1</translation>
     </message>
+    <message>
+        <source>Remove this picture</source>
+        <translation>移除此图片</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>移除此文件</translation>
+    </message>
 </context>
 <context>
     <name>GLUploadStatus</name>
@@ -179,6 +187,22 @@
         <location filename="../suggestor/gluploadstatus.ui" line="152"/>
         <source>Return</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Not sent: the feedback server could not be reached. Please check your network and try again later.</source>
+        <translation>未发送：无法连接反馈服务器。请检查网络后稍后再试。</translation>
+    </message>
+    <message>
+        <source>Not sent: the feedback server refused the login. Please try again later.</source>
+        <translation>未发送：反馈服务器拒绝了登录。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Not sent: the feedback server stopped answering. Please try again later.</source>
+        <translation>未发送：反馈服务器停止了响应。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Not sent: the feedback server did not take the message. Please try again later.</source>
+        <translation>未发送：反馈服务器未接收此消息。请稍后再试。</translation>
     </message>
 </context>
 </TS>

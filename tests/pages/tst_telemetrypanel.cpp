@@ -1,15 +1,25 @@
 #include "commrt.h"
 #include "linkframe.h"
 #include "recordcodec.h"
+#include "settingsfile.h"
 #include "simlink.h"
+#include "stripchart.h"
 #include "telemetrypanel.h"
 #include "toolsettingpage.h"
+#include "widgettesting.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cmath>
 #include <memory>
@@ -107,6 +117,9 @@ private slots:
     void unwritableFileGivesNotice_data();
     void unwritableFileGivesNotice();
     void removedFileGivesNotice();
+    void chartsHaveTimeAxisAndUnits_data();
+    void chartsHaveTimeAxisAndUnits();
+    void recordProposesNameAndTellsWhereItWent();
 
 private:
     QTemporaryDir dir;
@@ -227,6 +240,91 @@ void TestTelemetryPanel::removedFileGivesNotice()
     QVERIFY(notice(setup.panel)->text().contains(fileName));
     QVERIFY(!setup.panel->recorder().isRecording());
     QCOMPARE(setup.recordButton()->text(), QStringLiteral("Record"));
+}
+
+void TestTelemetryPanel::chartsHaveTimeAxisAndUnits_data()
+{
+    QTest::addColumn<int>("window"); // row of the window choice
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("width"); // of the panel
+    QTest::newRow("10 s, wide") << 0 << 10 << 1200;
+    QTest::newRow("30 s, narrow") << 1 << 30 << 500;
+    QTest::newRow("60 s") << 2 << 60 << 800;
+}
+
+void TestTelemetryPanel::chartsHaveTimeAxisAndUnits()
+{
+    QFETCH(int, window);
+    QFETCH(int, seconds);
+    QFETCH(int, width);
+    TelemetryPanel panel;
+    panel.resize(width, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.findChild<QComboBox *>(QStringLiteral("comboBoxWindow"))->setCurrentIndex(window);
+    const QList<StripChart *> charts = panel.findChildren<StripChart *>();
+    QCOMPARE(charts.size(), 3);
+    QStringList units;
+    for (StripChart *chart : charts) {
+        (void)chart->grab();
+        // From the window's start to now at a round step, none crowded.
+        const QList<int> labels = chart->shownTimeLabels();
+        QVERIFY(labels.size() >= 2);
+        QCOMPARE(labels.first(), -seconds);
+        QCOMPARE(labels.last(), 0);
+        const int step = labels[1] - labels[0];
+        QVERIFY2(QList<int>({1, 2, 5, 10, 15, 20, 30, 60}).contains(step),
+                 qPrintable(QString::number(step)));
+        for (int i = 1; i < labels.size(); ++i)
+            QCOMPARE(labels[i] - labels[i - 1], step);
+        QVERIFY(chart->width() / labels.size() >= chart->fontMetrics().horizontalAdvance("-00"));
+        // A wide chart has more than the two ends.
+        if (chart->width() > 300)
+            QVERIFY(labels.size() > 3);
+        QCOMPARE(chart->timeTitle(), QStringLiteral("Time (s)"));
+        units << chart->valueTitle();
+    }
+    QCOMPARE(units, QStringList({"°/s", "m/s²", "°"}));
+}
+
+void TestTelemetryPanel::recordProposesNameAndTellsWhereItWent()
+{
+    const QString folder = dir.filePath(QStringLiteral("recordings"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile::remove(SettingsFile::path());
+    QSettings(SettingsFile::path(), QSettings::IniFormat)
+        .setValue(QStringLiteral("Folders/Recordings"), folder);
+
+    TelemetryPanel panel;
+    auto *record = panel.findChild<QPushButton *>(QStringLiteral("pushButtonRecord"));
+    QString proposed;
+    WidgetTesting::answerNextDialog<QFileDialog>([&proposed](QFileDialog *dialog) {
+        if (proposed.isEmpty())
+            proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    record->click();
+    QVERIFY(panel.recorder().isRecording());
+    // In the remembered folder, named after the date and time.
+    QCOMPARE(QFileInfo(proposed).absolutePath(), folder);
+    QVERIFY2(QRegularExpression(QStringLiteral("^telemetry-\\d{8}-\\d{6}\\.csv$"))
+                 .match(QFileInfo(proposed).fileName())
+                 .hasMatch(),
+             qPrintable(proposed));
+    QCOMPARE(panel.recorder().fileName(), proposed);
+    panel.addTelemetry(GimbalTelemetry());
+
+    record->click(); // Stop
+    QVERIFY(!panel.recorder().isRecording());
+    QVERIFY(QFile::exists(proposed));
+    auto *where = panel.findChild<QLabel *>(QStringLiteral("labelRecordedFile"));
+    QVERIFY(where->text().contains(QFileInfo(proposed).fileName()));
+    QVERIFY(where->openExternalLinks());
+    const QString href =
+        QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(where->text()).captured(1);
+    QCOMPARE(QUrl(href), QUrl::fromLocalFile(folder));
+    QVERIFY(where->toolTip().contains(QDir::toNativeSeparators(proposed)));
+    QFile::remove(SettingsFile::path());
 }
 
 QTEST_MAIN(TestTelemetryPanel)

@@ -2,6 +2,7 @@
 #include "commrt.h"
 #include "contentwidget.h"
 #include "historyrecorder.h"
+#include "languagefiles.h"
 #include "mainwidget.h"
 #include "parametertable.h"
 #include "portnaming.h"
@@ -172,14 +173,7 @@ void TstMainWidget::initTestCase()
         QFile::remove(HistoryStore::defaultPath() + QLatin1String(suffix));
     // The test program holds its own sys.ini and language folder beside itself.
     QVERIFY(SettingsFile::path().startsWith(QCoreApplication::applicationDirPath()));
-    const QString languageDir =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir().mkpath(languageDir);
-    for (const char *name : {"Kavrel_en.qm", "Kavrel_zh.qm"}) {
-        const QString target = languageDir + QLatin1Char('/') + QLatin1String(name);
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QStringLiteral(KAVREL_LANGUAGE_DIR "/") + QLatin1String(name), target));
-    }
+    QVERIFY(copyLanguageFiles());
 }
 
 void TstMainWidget::init()
@@ -255,9 +249,16 @@ void TstMainWidget::languageFromSettings()
     QScopedPointer<QMenu> menu(window.createLanguageMenu());
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 2);
+    // Each language is named in itself, whatever the program speaks.
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("English"));
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("中文"));
     QVERIFY(actions.at(0)->isCheckable() && actions.at(1)->isCheckable());
     QCOMPARE(actions.at(0)->isChecked(), englishChecked);
     QCOMPARE(actions.at(1)->isChecked(), chineseChecked);
+    // Dates and numbers, as the history window shows them, follow the language too.
+    QCOMPARE(QLocale().language(), chineseChecked ? QLocale::Chinese : QLocale::English);
+    const QString date = QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
+    QVERIFY2(date.contains(chineseChecked ? "2026/12/13" : "12/13/26"), qPrintable(date));
 
     // Qt's own buttons speak the same language.
     if (chineseChecked && !QFile::exists(ProgramFiles::qtTranslationFile(ProgramFiles::Chinese)))
@@ -271,11 +272,11 @@ void TstMainWidget::languageChangeIsStoredForNextStart_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("notice"); // title|text, both in the language chosen
     QTest::newRow("English again") << 0 << "0"
-                                   << "Please restart the application!";
+                                   << "Info|<font color = 'black'>Please restart the application!";
     QTest::newRow("Chinese") << 1 << "1"
-                             << "请重启应用程序!";
+                             << "信息|<font color = 'red'>请重启应用程序!";
 }
 
 void TstMainWidget::languageChangeIsStoredForNextStart()
@@ -291,8 +292,7 @@ void TstMainWidget::languageChangeIsStoredForNextStart()
     answerNextMessageBox(&shown);
     menu->actions().at(row)->trigger();
 
-    QVERIFY(shown.startsWith(QStringLiteral("Info|")));
-    QVERIFY2(shown.contains(notice), qPrintable(shown));
+    QVERIFY2(shown.startsWith(notice), qPrintable(shown));
     QCOMPARE(settingValue(QStringLiteral("System/lang")), stored);
     QCOMPARE(settingValue(QStringLiteral("System/Port")), QStringLiteral("COM7"));
     // Nothing changes before the next start.

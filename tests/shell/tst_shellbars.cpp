@@ -47,7 +47,8 @@ private slots:
 
     void titleBarDragArea_data();
     void titleBarDragArea();
-    void languageWordOpensTheMenu();
+    void titleWordsActAsTheirIcons_data();
+    void titleWordsActAsTheirIcons();
 
     void sysButtonStates();
     void sysButtonDrawsStateQuarter();
@@ -295,21 +296,38 @@ void TstShellBars::titleBarDragArea()
     QCOMPARE(window.pos(), afterRelease);
 }
 
-void TstShellBars::languageWordOpensTheMenu()
+void TstShellBars::titleWordsActAsTheirIcons_data()
 {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("help"); // else the language menu
+    QTest::newRow("Language") << "languageLabel"
+                              << "Language" << false;
+    QTest::newRow("Help") << "helpLabel"
+                          << "Help" << true;
+}
+
+void TstShellBars::titleWordsActAsTheirIcons()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, word);
+    QFETCH(bool, help);
     titleWidget bar;
     bar.show();
     QSignalSpy menus(&bar, &titleWidget::showMenu);
-    auto *word = bar.findChild<QLabel *>(QStringLiteral("languageLabel"));
-    QVERIFY(word);
-    QVERIFY(word->text().contains(QStringLiteral("Language")));
+    QSignalSpy helps(&bar, &titleWidget::showHelp);
+    QSignalSpy &wanted = help ? helps : menus;
+    auto *text = bar.findChild<QLabel *>(label);
+    QVERIFY(text);
+    QVERIFY(text->text().contains(word));
 
     // Released away from the word: nothing.
-    sendMouse(word, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
-    sendMouse(word, QEvent::MouseButtonRelease, QPoint(-30, 2), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(menus.count(), 0);
-    QTest::mouseClick(word, Qt::LeftButton);
-    QCOMPARE(menus.count(), 1);
+    sendMouse(text, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(text, QEvent::MouseButtonRelease, QPoint(-30, 2), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(menus.count() + helps.count(), 0);
+    QTest::mouseClick(text, Qt::LeftButton);
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(menus.count() + helps.count(), 1);
 }
 
 void TstShellBars::sysButtonStates()

@@ -48,6 +48,9 @@ class TestGLMainWidget : public QObject
 private slots:
     void successThenFailure();
     void returnWhileWaiting();
+    void failureSaysWhatHappened_data();
+    void failureSaysWhatHappened();
+    void iconButtonsExplainedAndEscapeCloses();
     void languages_data();
     void languages();
 };
@@ -105,6 +108,70 @@ void TestGLMainWidget::returnWhileWaiting()
     click(window.client(), "pushButtonSubmit");
     QVERIFY(status->isVisible());
     QCOMPARE(display(status), "wait text1");
+}
+
+void TestGLMainWidget::failureSaysWhatHappened_data()
+{
+    QTest::addColumn<QString>("server"); // "none": nothing listens; "": no upload, a silent end
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("saidInChinese");
+    const QString right = FtpTestServer::password;
+    QTest::newRow("connection refused")
+        << "none" << right << "could not be reached" << QString::fromUtf8("无法连接");
+    QTest::newRow("wrong password") << "normal"
+                                    << "other"
+                                    << "refused the login" << QString::fromUtf8("拒绝了登录");
+    // The watchdog's own timing is the uploader's test; here only what it makes the page say.
+    QTest::newRow("no sign of life")
+        << "" << right << "stopped answering" << QString::fromUtf8("停止了响应");
+}
+
+void TestGLMainWidget::failureSaysWhatHappened()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, password);
+    QFETCH(QString, said);
+    QFETCH(QString, saidInChinese);
+    for (const int language : {0, 1}) {
+        GLMainWidget window{qint8(language)};
+        window.show();
+        fillForm(window);
+        GLUploadStatus *status = window.status();
+        if (server.isEmpty()) {
+            window.goToStatusWidget();
+            window.uploadError(GLFtpObject::WatchdogError);
+        } else {
+            auto ftpServer =
+                std::make_unique<FtpTestServer>(server == "none" ? "normal" : server, password);
+            QVERIFY(ftpServer->isRunning());
+            window.client()->uploader()->setServerUrl(ftpServer->url());
+            if (server == "none")
+                ftpServer.reset(); // its port is closed now
+            click(window.client(), "pushButtonSubmit");
+            QTRY_COMPARE_WITH_TIMEOUT(display(status), "pic text2", 15000);
+        }
+        QCOMPARE(display(status), "pic text2");
+        const QString text = child<QLabel>(status, "labelText2")->text();
+        QVERIFY2(text.contains(language == 0 ? said : saidInChinese), qPrintable(text));
+    }
+}
+
+void TestGLMainWidget::iconButtonsExplainedAndEscapeCloses()
+{
+    GLMainWidget window(qint8(0));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (!button->text().isEmpty())
+            continue;
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
+    }
+    QTest::keyClick(child<QTextEdit>(window.client(), "textEdit"), Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 void TestGLMainWidget::languages_data()
