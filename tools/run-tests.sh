@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. full: the whole suite, all tests (GUI tests on Qt's offscreen platform);
-#   2. package: the Debian package, built, checked by lintian (no errors), extracted into a
+#   2. package: the Debian package, built, checked by lintian (no errors or warnings), its
+#      Depends checked against the plugins and translations the programs load, extracted into a
 #      scratch folder, its programs started there with --version; then the end-to-end scenarios
 #      (tests/e2e) drive the unpacked program in a window under Xvfb against gimbal-sim;
 #   3. asan, tsan: the non-GUI core (link, bootloader library, simulator) under
