@@ -176,28 +176,21 @@ void toolWidget::connectPort()
         return;
     }
     emit serialConnect();
-    connectButton->setText(tr("Disconnect"));
-    isConnected = true;
-    portComboBox->setEnabled(false);
+    showConnectionWanted(true);
 }
 
 void toolWidget::showDisconnected()
 {
     emit serialDisconnect();
-    showConnectable();
+    showConnectionWanted(false);
 }
 
-void toolWidget::showConnectable()
+void toolWidget::showConnectionWanted(bool wanted)
 {
-    connectButton->setText(tr("Connect"));
-    isConnected = false;
+    connectButton->setText(wanted ? tr("Disconnect") : tr("Connect"));
+    isConnected = wanted;
     // Stays disabled while an upgrade holds the port.
-    portComboBox->setEnabled(connectButton->isEnabled());
-}
-
-void toolWidget::onConnectFailed()
-{
-    showConnectable();
+    portComboBox->setEnabled(!wanted && connectButton->isEnabled());
 }
 
 void toolWidget::setUpgradeRunning(bool running)

@@ -52,8 +52,9 @@ public slots:
     void selectPort(const QString &portName);
     void refreshDevices();
     void onDisplayCloseCOMPort();
-    // The port could not be opened: the bar offers Connect again, without closing anything.
-    void onConnectFailed();
+    // Shows whether the link is wanted (Disconnect offered, the port fixed) or not, without
+    // emitting anything: the connection's keeper decides, the bar follows.
+    void showConnectionWanted(bool wanted);
     // A firmware upgrade holds the port: nothing that would use it may be started meanwhile.
     void setUpgradeRunning(bool running);
     // Marks Write Flash while the controller holds changes its flash lacks.
@@ -65,7 +66,6 @@ public:
 
 private:
     void showDisconnected();
-    void showConnectable();
     bool m_listed = false;
     std::function<bool()> m_disconnectCheck;
 };
