@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -81,7 +82,13 @@ void PortWatcher::watchTerminalRemovals()
         char events[4096];
         while (::read(m_removals, events, sizeof events) > 0) {
         }
-        m_settle->start();
+        // Most terminals that close are none of the listed ports: only a virtual port of the
+        // list that has gone makes it worth reading the list again.
+        const bool gone = std::any_of(m_last.cbegin(), m_last.cend(), [](const PortEntry &port) {
+            return QFileInfo(port.name).isAbsolute() && !QFileInfo::exists(port.name);
+        });
+        if (gone)
+            m_settle->start();
     });
 }
 #endif
