@@ -169,20 +169,13 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
 
 void toolWidget::connectPort()
 {
-    if (isConnected) {
-        if (m_disconnectCheck && !m_disconnectCheck())
-            return;
-        showDisconnected();
+    if (isConnected && m_disconnectCheck && !m_disconnectCheck())
         return;
-    }
-    emit serialConnect();
-    showConnectionWanted(true);
-}
-
-void toolWidget::showDisconnected()
-{
-    emit serialDisconnect();
-    showConnectionWanted(false);
+    if (isConnected)
+        emit serialDisconnect();
+    else
+        emit serialConnect();
+    showConnectionWanted(!isConnected);
 }
 
 void toolWidget::showConnectionWanted(bool wanted)
@@ -251,12 +244,6 @@ void toolWidget::selectPort(const QString &portName)
 QString toolWidget::currentPortName() const
 {
     return portComboBox->currentData().toString();
-}
-
-void toolWidget::onDisplayCloseCOMPort()
-{
-    if (isConnected)
-        showDisconnected();
 }
 
 void toolWidget::setWriteFlashHighlighted(bool highlighted)

@@ -51,7 +51,6 @@ public slots:
     void showPorts(const QList<PortEntry> &ports);
     void selectPort(const QString &portName);
     void refreshDevices();
-    void onDisplayCloseCOMPort();
     // Shows whether the link is wanted (Disconnect offered, the port fixed) or not, without
     // emitting anything: the connection's keeper decides, the bar follows.
     void showConnectionWanted(bool wanted);
@@ -65,7 +64,6 @@ public:
     QString currentPortName() const;
 
 private:
-    void showDisconnected();
     bool m_listed = false;
     std::function<bool()> m_disconnectCheck;
 };

@@ -40,8 +40,8 @@ private slots:
     void statusNoticesAndPortClosed();
 
     void connectButtonFollowsIntent();
-    void portClosedByUpgradeInBothStates_data();
-    void portClosedByUpgradeInBothStates();
+    void barFollowsTheConnectionWithoutAsking_data();
+    void barFollowsTheConnectionWithoutAsking();
     void portListKeepsTheChoice();
 
     void titleBarDragArea_data();
@@ -167,27 +167,34 @@ void TstShellBars::connectButtonFollowsIntent()
     QVERIFY(bar.portComboBox->isEnabled());
 }
 
-void TstShellBars::portClosedByUpgradeInBothStates_data()
+void TstShellBars::barFollowsTheConnectionWithoutAsking_data()
 {
-    QTest::addColumn<bool>("connectedBefore");
-    QTest::newRow("showing Disconnect") << true;
-    QTest::newRow("showing Connect") << false;
+    QTest::addColumn<bool>("upgradeRunning");
+    QTest::newRow("idle") << false;
+    QTest::newRow("upgrade running") << true;
 }
 
-void TstShellBars::portClosedByUpgradeInBothStates()
+void TstShellBars::barFollowsTheConnectionWithoutAsking()
 {
-    QFETCH(bool, connectedBefore);
+    QFETCH(bool, upgradeRunning);
     toolWidget bar;
-    if (connectedBefore)
-        bar.connectPort();
+    bar.setUpgradeRunning(upgradeRunning);
+    QSignalSpy connects(&bar, &toolWidget::serialConnect);
     QSignalSpy disconnects(&bar, &toolWidget::serialDisconnect);
 
-    bar.onDisplayCloseCOMPort();
+    bar.showConnectionWanted(true);
+    QVERIFY(bar.isConnected);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Disconnect"));
+    QVERIFY(!bar.portComboBox->isEnabled());
 
-    QCOMPARE(disconnects.count(), connectedBefore ? 1 : 0);
+    // The link was given up (a port that did not open, an upgrade taking it): Connect again,
+    // and the port may be chosen unless the upgrade holds it.
+    bar.showConnectionWanted(false);
     QVERIFY(!bar.isConnected);
     QCOMPARE(bar.connectButton->text(), QStringLiteral("Connect"));
-    QVERIFY(bar.portComboBox->isEnabled());
+    QCOMPARE(bar.portComboBox->isEnabled(), !upgradeRunning);
+    QCOMPARE(connects.count(), 0);
+    QCOMPARE(disconnects.count(), 0);
 }
 
 void TstShellBars::portListKeepsTheChoice()
