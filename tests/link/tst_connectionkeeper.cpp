@@ -33,6 +33,12 @@ struct Rig
         link.setPortName(sim.portPath());
     }
     bool isListed() const { return listed(lastPorts, sim.portPath()); }
+    // The user's Connect, and the parameters read.
+    bool connectAndRead()
+    {
+        keeper.userConnect();
+        return QTest::qWaitFor([this] { return reads >= 1; }, timeoutMs);
+    }
     // Requests the simulator received, and those that wrote parameters.
     int requests(bool writesOnly = false)
     {
@@ -129,8 +135,7 @@ void TestConnectionKeeper::replugReconnectsAndReadsFirst()
     Rig rig({"--trace", "-", "--replug-after", "2", "--replug-gap", "1"});
     QSignalSpy reconnecting(&rig.keeper, &ConnectionKeeper::reconnecting);
     QSignalSpy connecting(&rig.keeper, &ConnectionKeeper::connecting);
-    rig.keeper.userConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.reads >= 1, timeoutMs);
+    QVERIFY(rig.connectAndRead());
     QCOMPARE(connecting.count(), 1);
 
     // Unplugged: the link is lost at once and nothing may be written until it is read again.
@@ -157,8 +162,7 @@ void TestConnectionKeeper::disconnectDuringTheGapStaysDisconnected()
     Rig rig({"--trace", "-", "--replug-after", "1", "--replug-gap", "1"});
     QSignalSpy reconnecting(&rig.keeper, &ConnectionKeeper::reconnecting);
     QSignalSpy connecting(&rig.keeper, &ConnectionKeeper::connecting);
-    rig.keeper.userConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.reads >= 1, timeoutMs);
+    QVERIFY(rig.connectAndRead());
     QVERIFY(reconnecting.wait(timeoutMs));
 
     rig.keeper.userDisconnect();
@@ -196,8 +200,7 @@ void TestConnectionKeeper::upgradeOwnsThePortUntilItGivesItBack()
 {
     Rig rig({"--trace", "-", "--replug-after", "3", "--replug-gap", "1"});
     QSignalSpy connecting(&rig.keeper, &ConnectionKeeper::connecting);
-    rig.keeper.userConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.reads >= 1, timeoutMs);
+    QVERIFY(rig.connectAndRead());
     QTRY_VERIFY_WITH_TIMEOUT(rig.isListed(), timeoutMs);
 
     rig.keeper.takePort();
