@@ -7,8 +7,8 @@ namespace {
 constexpr int patienceMs = 1000;
 }
 
-ConnectionKeeper::ConnectionKeeper(Commrt *link, QObject *parent, int pollMs)
-    : QObject(parent), m_link(link), m_watcher(new PortWatcher(pollMs))
+ConnectionKeeper::ConnectionKeeper(Commrt *link, QObject *parent)
+    : QObject(parent), m_link(link), m_watcher(new PortWatcher)
 {
     m_patience.setSingleShot(true);
     m_patience.setInterval(patienceMs);

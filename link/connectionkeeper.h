@@ -29,8 +29,7 @@ public:
     };
     Q_ENUM(State)
 
-    // Where the system does not tell of ports coming and going, the list is read every pollMs.
-    explicit ConnectionKeeper(Commrt *link, QObject *parent = nullptr, int pollMs = 1000);
+    explicit ConnectionKeeper(Commrt *link, QObject *parent = nullptr);
     // Ends the watcher's thread.
     ~ConnectionKeeper() override;
 
