@@ -86,7 +86,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     connect(m_keeper, &ConnectionKeeper::stateChanged, m_toolBar,
             [this] { m_toolBar->showConnectionWanted(m_keeper->wantsConnection()); });
     connect(m_keeper, &ConnectionKeeper::connecting, m_toolBar, &toolWidget::selectPort);
-    connect(m_keeper, &ConnectionKeeper::reconnecting, this, &mainWidget::showReconnecting);
+    connect(m_keeper, &ConnectionKeeper::reconnecting, m_statusBar,
+            &statusWidget::showReconnecting);
     connect(m_keeper, &ConnectionKeeper::connectFailed, m_statusBar,
             &statusWidget::onPortOpenFailed);
     connect(m_toolBar, &toolWidget::serialConnect, m_keeper, &ConnectionKeeper::userConnect,
@@ -375,12 +376,7 @@ void mainWidget::showLinkStatus(quint16 code)
     if (code != StatusDisconnected || !m_keeper->wantsConnection())
         m_statusBar->statusTextChanged(code);
     else if (m_keeper->state() == ConnectionKeeper::State::Waiting)
-        showReconnecting(m_commrt->portName());
+        m_statusBar->showReconnecting(m_commrt->portName());
     else
         m_statusBar->showNoAnswer(m_commrt->portName());
-}
-
-void mainWidget::showReconnecting(const QString &portName)
-{
-    m_statusBar->statusTextChanged(tr("Reconnecting to %1...").arg(portName));
 }

@@ -57,7 +57,6 @@ private slots:
     void onRunGimbal();
     void onStopGimbal();
     void showLinkStatus(quint16 code);
-    void showReconnecting(const QString &portName);
 
 private:
     void storeLanguage(ProgramFiles::Language code, const QString &notice);

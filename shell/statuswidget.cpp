@@ -146,3 +146,9 @@ void statusWidget::showNoAnswer(const QString &portName)
     statusLabel->setText(tr("No answer from the controller on %1").arg(portName));
     stateLabel->clear();
 }
+
+void statusWidget::showReconnecting(const QString &portName)
+{
+    statusLabel->setText(tr("Reconnecting to %1...").arg(portName));
+    stateLabel->clear();
+}

@@ -25,6 +25,8 @@ public slots:
     void onPortOpenFailed(const QString &portName, const QString &reason);
     // The port is open but the controller has stopped answering on it.
     void showNoAnswer(const QString &portName);
+    // The port's device went away; the link connects to it again once it is back.
+    void showReconnecting(const QString &portName);
     void setUnsavedChanges(bool unsaved);
 
 private:

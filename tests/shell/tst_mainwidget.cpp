@@ -518,6 +518,7 @@ void TstMainWidget::unplugAndReturnReconnects()
     // Unplugged: the bar says what happens, and the user may still end it.
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), "Reconnecting to " + sim.portPath() + "...",
                               timeoutMs);
+    QVERIFY(statusBar->stateText().isEmpty());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
     QVERIFY(!window.link()->parametersRead());
     // Back: connected and read again without a click.
