@@ -225,6 +225,11 @@ void toolWidget::showPorts(const QList<PortEntry> &ports)
                 added << port.name;
         }
         int index = portComboBox->findData(chosen);
+        if (index < 0 && isConnected && !chosen.isEmpty()) {
+            // The connected device is away for now: its port stays chosen while it is waited for.
+            portComboBox->addItem(chosen, chosen);
+            index = portComboBox->count() - 1;
+        }
         if (m_listed && !isConnected && added.size() == 1)
             index = portComboBox->findData(added.first());
         portComboBox->setCurrentIndex(index >= 0 ? index : 0);

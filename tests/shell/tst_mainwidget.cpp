@@ -511,6 +511,11 @@ void TstMainWidget::unplugAndReturnReconnects()
     SimProcess sim({"--trace", "-", "--replug-after", "3", "--replug-gap", "1"});
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
+    bool goneFromTheList = false;
+    connect(window.connectionKeeper(), &ConnectionKeeper::portsChanged, this,
+            [&goneFromTheList, &sim](const QList<PortEntry> &ports) {
+                goneFromTheList |= PortList::names(ports).indexOf(sim.portPath()) < 0;
+            });
     QVERIFY(connectAndRead(window));
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
@@ -521,6 +526,10 @@ void TstMainWidget::unplugAndReturnReconnects()
     QVERIFY(statusBar->stateText().isEmpty());
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
     QVERIFY(!window.link()->parametersRead());
+    // The port the link waits for stays the chosen one while it is away.
+    QTRY_VERIFY_WITH_TIMEOUT(goneFromTheList, timeoutMs);
+    QCOMPARE(toolBar->currentPortName(), sim.portPath());
+    QCOMPARE(window.link()->portName(), sim.portPath());
     // Back: connected and read again without a click.
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Connected"), timeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), timeoutMs);
