@@ -223,6 +223,13 @@ void TstShellBars::portListKeepsTheChoice()
     bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7"),
                          QStringLiteral("COM8")});
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+    // While connected, the chosen port stays chosen when its device goes away: the link waits
+    // for it. Once disconnected, the list drops it.
+    chosen.clear();
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2")});
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+    QVERIFY(chosen.isEmpty());
+    bar.connectButton->click();
 
     // What is behind a port is shown; the plain name is what is chosen.
     PortEntry adapter;
