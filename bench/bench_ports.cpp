@@ -2,8 +2,8 @@
 // in again (gimbal-sim --replug-after), and what watching the ports costs.
 //   bench_ports [cycles]   (default 5)
 #include "commrt.h"
+#include "connectionkeeper.h"
 #include "portwatcher.h"
-#include "reconnector.h"
 #include "simprocess.h"
 
 #include <QCoreApplication>
@@ -79,13 +79,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     Commrt link;
-    QThread thread;
-    auto *watcher = new PortWatcher;
-    watcher->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, watcher, &PortWatcher::start);
-    QObject::connect(&thread, &QThread::finished, watcher, &QObject::deleteLater);
-    Reconnector reconnector(&link);
-    QObject::connect(watcher, &PortWatcher::portsChanged, &reconnector, &Reconnector::portsChanged);
+    ConnectionKeeper keeper(&link);
     int connects = 0;
     QElapsedTimer sincePlug;
     QList<double> backAfterMs;
@@ -96,11 +90,9 @@ int main(int argc, char *argv[])
         if (sincePlug.isValid())
             backAfterMs << sincePlug.nsecsElapsed() / 1e6;
     });
-    thread.start();
     link.start();
     link.setPortName(sim.portPath());
-    link.connectCom();
-    reconnector.userConnected();
+    keeper.userConnect();
     if (!runUntil(10000, [&] { return connects == 1; })) {
         fprintf(stderr, "bench_ports: no connection\n");
         return 1;
@@ -127,8 +119,6 @@ int main(int argc, char *argv[])
         }
         sincePlug.invalidate();
     }
-    thread.quit();
-    thread.wait();
     std::sort(backAfterMs.begin(), backAfterMs.end());
     printf("| Replug to \"Connected\", median of %d | %.0f ms | < 1500 ms |\n", cycles,
            backAfterMs[backAfterMs.size() / 2]);

@@ -47,6 +47,8 @@ void LinkSession::restartReading(Events &events)
 LinkSession::Events LinkSession::connectStarted()
 {
     Events events;
+    // A new connection owes nothing to the silence of the last one.
+    m_missed = 0;
     m_silenceReported = false;
     m_lastGimbalState = 255;
     m_actionsSent = 0;

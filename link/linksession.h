@@ -78,7 +78,8 @@ public:
     // The upload that ended with the latest ParametersUploaded event.
     const ParameterUpload &lastUpload() const { return m_lastUpload; }
 
-    // A connect always starts by reading the parameters with a stop command.
+    // A connect always starts by reading the parameters with a stop command, with no frame
+    // counted as missed.
     Events connectStarted();
     // The user closed the link: status 0xFF.
     Events disconnected();

@@ -4,7 +4,14 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // Without news from the system the list is still read this often, in case a change went unseen.
@@ -15,6 +22,14 @@ constexpr int settleMs = 100;
 PortWatcher::PortWatcher(int pollMs) : m_pollMs(pollMs)
 {
     qRegisterMetaType<QList<PortEntry>>();
+}
+
+PortWatcher::~PortWatcher()
+{
+#ifdef Q_OS_LINUX
+    if (m_removals >= 0)
+        ::close(m_removals);
+#endif
 }
 
 void PortWatcher::start()
@@ -29,9 +44,8 @@ void PortWatcher::start()
 
         QStringList folders;
 #ifdef Q_OS_LINUX
-        // Not /dev/pts: every terminal opened would read the list again. A simulator that dies
-        // without withdrawing its port is noticed at the next regular look.
         folders << QStringLiteral("/dev");
+        watchTerminalRemovals();
 #endif
         folders << PortNaming::announcementFolder();
         auto *files = new QFileSystemWatcher(this);
@@ -48,6 +62,36 @@ void PortWatcher::start()
     m_timer->start();
     scan(true);
 }
+
+#ifdef Q_OS_LINUX
+void PortWatcher::watchTerminalRemovals()
+{
+    // A pseudo-terminal leaves /dev/pts as soon as its other side closes: a simulator that ends
+    // or is killed without withdrawing its announcement. Only removals are watched, so that the
+    // terminals opened all the time cost nothing.
+    m_removals = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_removals < 0)
+        return;
+    if (::inotify_add_watch(m_removals, "/dev/pts", IN_DELETE) < 0) {
+        ::close(m_removals);
+        m_removals = -1;
+        return;
+    }
+    auto *notifier = new QSocketNotifier(m_removals, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char events[4096];
+        while (::read(m_removals, events, sizeof events) > 0) {
+        }
+        // Most terminals that close are none of the listed ports: only a virtual port of the
+        // list that has gone makes it worth reading the list again.
+        const bool gone = std::any_of(m_last.cbegin(), m_last.cend(), [](const PortEntry &port) {
+            return QFileInfo(port.name).isAbsolute() && !QFileInfo::exists(port.name);
+        });
+        if (gone)
+            m_settle->start();
+    });
+}
+#endif
 
 void PortWatcher::refresh()
 {

@@ -27,7 +27,8 @@ public:
     static QString statisticsLine(const LinkStatistics &statistics);
 
 public slots:
-    // The user asked for the port to be opened.
+    // The port is about to be opened: the user's Connect, a reconnection, or the return after
+    // an upgrade.
     void portOpening();
 
 private:

@@ -1,12 +1,11 @@
 #include "mainwidget.h"
 #include "commrt.h"
+#include "connectionkeeper.h"
 #include "contentwidget.h"
 #include "feedbacksnapshot.h"
 #include "historyrecorder.h"
 #include "linklogger.h"
-#include "portwatcher.h"
 #include "programfiles.h"
-#include "reconnector.h"
 #include "settingsfile.h"
 #include "statuswidget.h"
 #include "titlewidget.h"
@@ -91,30 +90,23 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     m_content = new contentWidget(this, m_commrt, m_language);
 
     qRegisterMetaType<StringList>("StringList");
-    // The port list follows the hardware: a watcher on its own thread reports every change, and
-    // the refresh button asks it for the list at once.
-    m_portThread = new QThread(this);
-    auto *watcher = new PortWatcher;
-    watcher->moveToThread(m_portThread);
-    connect(m_portThread, &QThread::started, watcher, &PortWatcher::start);
-    connect(m_portThread, &QThread::finished, watcher, &QObject::deleteLater);
-    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, watcher, &PortWatcher::refresh);
-    connect(watcher, &PortWatcher::portsChanged, m_toolBar, &toolWidget::showPorts);
-    m_reconnector = new Reconnector(m_commrt, this);
-    connect(watcher, &PortWatcher::portsChanged, m_reconnector, &Reconnector::portsChanged);
-    connect(m_reconnector, &Reconnector::reconnecting, m_statusBar,
-            [this](const QString &portName) {
-                m_statusBar->statusTextChanged(tr("Reconnecting to %1...").arg(portName));
-            });
-    connect(m_reconnector, &Reconnector::reconnected, m_toolBar, &toolWidget::selectPort);
-    connect(m_toolBar, &toolWidget::serialConnect, m_commrt, &Commrt::connectCom,
+    // The keeper decides everything about the connection and keeps the port list; the bars
+    // show what it decided.
+    m_keeper = new ConnectionKeeper(m_commrt, this);
+    connect(m_keeper, &ConnectionKeeper::portsChanged, m_toolBar, &toolWidget::showPorts);
+    connect(m_toolBar, &toolWidget::askCommrtThreadUpdateDevices, m_keeper,
+            &ConnectionKeeper::refreshPorts);
+    connect(m_keeper, &ConnectionKeeper::stateChanged, m_toolBar,
+            [this] { m_toolBar->showConnectionWanted(m_keeper->wantsConnection()); });
+    connect(m_keeper, &ConnectionKeeper::connecting, m_toolBar, &toolWidget::selectPort);
+    connect(m_keeper, &ConnectionKeeper::reconnecting, m_statusBar,
+            &statusWidget::showReconnecting);
+    connect(m_keeper, &ConnectionKeeper::connectFailed, m_statusBar,
+            &statusWidget::onPortOpenFailed);
+    connect(m_toolBar, &toolWidget::serialConnect, m_keeper, &ConnectionKeeper::userConnect,
             Qt::QueuedConnection);
-    connect(m_toolBar, &toolWidget::serialConnect, m_reconnector, &Reconnector::userConnected,
+    connect(m_toolBar, &toolWidget::serialDisconnect, m_keeper, &ConnectionKeeper::userDisconnect,
             Qt::QueuedConnection);
-    connect(m_toolBar, &toolWidget::serialDisconnect, m_commrt, &Commrt::disconnectCom,
-            Qt::QueuedConnection);
-    connect(m_toolBar, &toolWidget::serialDisconnect, m_reconnector,
-            &Reconnector::userDisconnected);
     // Queued after the link's own handling, so that no record of the closed link follows.
     connect(m_toolBar, &toolWidget::serialDisconnect, m_content->toolPage,
             &ToolSettingPage::linkClosed, Qt::QueuedConnection);
@@ -124,14 +116,10 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
             &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::portOpenFailed, m_statusBar, &statusWidget::onPortOpenFailed,
-            Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::portOpenFailed, this, &mainWidget::onPortOpenFailed,
-            Qt::QueuedConnection);
     connect(m_commrt, &Commrt::bootloaderWaiting, m_statusBar, &statusWidget::showBootloaderWaiting,
             Qt::QueuedConnection);
     auto *linkLogger = new LinkLogger(m_commrt, this);
-    connect(m_toolBar, &toolWidget::serialConnect, linkLogger, &LinkLogger::portOpening);
+    connect(m_keeper, &ConnectionKeeper::connecting, linkLogger, &LinkLogger::portOpening);
     connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
     connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
     connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
@@ -165,15 +153,19 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
             &contentWidget::changePage);
     connect(m_content, &contentWidget::noticeStatusChanged, m_statusBar,
             qOverload<const QString &>(&statusWidget::statusTextChanged));
-    connect(m_content, &contentWidget::displayCloseCOMPort, m_toolBar,
-            &toolWidget::onDisplayCloseCOMPort);
     connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
             &statusWidget::onDisplayCloseCOMPort);
-    // After a good upgrade the link goes back to the controller by itself, as the user's Connect
-    // would: it asks until the restarted application answers, and reads before it writes.
-    connect(m_content->upgradePage, &updatesettingpage::upgradeSucceeded, m_toolBar, [this] {
-        if (!m_toolBar->isConnected)
-            m_toolBar->connectPort();
+    // The upgrade takes the port from the keeper before its run opens it, and gives it back at
+    // the end; after a good upgrade the link connects again by itself and reads before it
+    // writes.
+    updatesettingpage *upgradePage = m_content->upgradePage;
+    connect(upgradePage, &updatesettingpage::displayCloseCOMPort, m_keeper,
+            &ConnectionKeeper::takePort);
+    connect(upgradePage, &updatesettingpage::upgradeSucceeded, m_keeper,
+            [this] { m_keeper->givePortBack(true); });
+    connect(upgradePage, &updatesettingpage::upgradeRunning, m_keeper, [this](bool running) {
+        if (!running)
+            m_keeper->givePortBack(false);
     });
     connect(m_content, &contentWidget::upgradeRunningChanged, m_toolBar,
             &toolWidget::setUpgradeRunning);
@@ -188,8 +180,7 @@ mainWidget::~mainWidget()
         QSettings settings(SettingsFile::path(), QSettings::IniFormat);
         settings.setValue(portKey, m_commrt->portName());
     }
-    m_portThread->quit();
-    m_portThread->wait();
+    delete m_keeper;
     m_commrt->stop();
     delete m_content;
     delete m_commrt;
@@ -222,8 +213,9 @@ void mainWidget::setUpHistory()
     store->open();
     m_history = new HistoryRecorder(m_commrt, store, this);
     m_flashGuard = new UnsavedFlashGuard(m_commrt, m_history, this);
-    // Direct, so that it comes before the queued connect of the link.
-    connect(m_toolBar, &toolWidget::serialConnect, m_history, &HistoryRecorder::connectionStarting);
+    // Direct, so that it comes before the link opens the port.
+    connect(m_keeper, &ConnectionKeeper::connecting, m_history,
+            &HistoryRecorder::connectionStarting);
     connect(m_history, &HistoryRecorder::unsavedChangesChanged, m_toolBar,
             &toolWidget::setWriteFlashHighlighted);
     connect(m_history, &HistoryRecorder::unsavedChangesChanged, m_statusBar,
@@ -449,22 +441,15 @@ void mainWidget::onStopGimbal()
     requestAction(Stop);
 }
 
-void mainWidget::onPortOpenFailed()
-{
-    // A reconnection that finds the device not ready yet keeps waiting for it; the user's own
-    // Connect that fails ends there, and the bar offers Connect again.
-    if (m_reconnector->isWaiting())
-        return;
-    m_reconnector->userDisconnected();
-    m_toolBar->onConnectFailed();
-}
-
 void mainWidget::showLinkStatus(quint16 code)
 {
-    // The link reports a loss the same way as the user's own Disconnect; only the Connect button
-    // still showing Disconnect tells that the controller has stopped answering.
-    if (code == StatusDisconnected && m_toolBar->isConnected)
-        m_statusBar->showNoAnswer(m_commrt->portName());
-    else
+    // The link reports a loss the same way as the user's own Disconnect; only the keeper's wish
+    // for the link tells that the controller has stopped answering, or that its device went
+    // away and is waited for.
+    if (code != StatusDisconnected || !m_keeper->wantsConnection())
         m_statusBar->statusTextChanged(code);
+    else if (m_keeper->state() == ConnectionKeeper::State::Waiting)
+        m_statusBar->showReconnecting(m_commrt->portName());
+    else
+        m_statusBar->showNoAnswer(m_commrt->portName());
 }

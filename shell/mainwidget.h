@@ -10,8 +10,7 @@ class Commrt;
 class HistoryRecorder;
 class UnsavedFlashGuard;
 class QMenu;
-class QThread;
-class Reconnector;
+class ConnectionKeeper;
 class contentWidget;
 class statusWidget;
 class titleWidget;
@@ -33,7 +32,7 @@ public:
 
     quint8 languageCode() const { return m_language; }
     Commrt *link() const { return m_commrt; }
-    Reconnector *reconnector() const { return m_reconnector; }
+    ConnectionKeeper *connectionKeeper() const { return m_keeper; }
     titleWidget *titleBarWidget() const { return m_titleBar; }
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
@@ -60,7 +59,6 @@ private slots:
     void onRunGimbal();
     void onStopGimbal();
     void showLinkStatus(quint16 code);
-    void onPortOpenFailed();
 
 private:
     void storeLanguage(ProgramFiles::Language code, const QString &title, const QString &notice);
@@ -76,8 +74,7 @@ private:
 
     QString m_picName;
     Commrt *m_commrt;
-    QThread *m_portThread;
-    Reconnector *m_reconnector;
+    ConnectionKeeper *m_keeper;
     quint8 m_language;
     toolWidget *m_toolBar;
     statusWidget *m_statusBar;

@@ -179,3 +179,9 @@ void statusWidget::showBootloaderWaiting(const QString &portName)
                              .arg(portName));
     stateLabel->clear();
 }
+
+void statusWidget::showReconnecting(const QString &portName)
+{
+    statusLabel->setText(tr("Reconnecting to %1...").arg(portName));
+    stateLabel->clear();
+}

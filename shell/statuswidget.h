@@ -28,6 +28,8 @@ public slots:
     // The controller on the port answered only as its bootloader: its firmware is missing. The
     // bar keeps saying so, rather than "no answer", until a connection succeeds.
     void showBootloaderWaiting(const QString &portName);
+    // The port's device went away; the link connects to it again once it is back.
+    void showReconnecting(const QString &portName);
     void setUnsavedChanges(bool unsaved);
 
 private:

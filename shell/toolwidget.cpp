@@ -185,35 +185,21 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
 
 void toolWidget::connectPort()
 {
-    if (isConnected) {
-        if (m_disconnectCheck && !m_disconnectCheck())
-            return;
-        showDisconnected();
+    if (isConnected && m_disconnectCheck && !m_disconnectCheck())
         return;
-    }
-    emit serialConnect();
-    connectButton->setText(tr("Disconnect"));
-    isConnected = true;
-    portComboBox->setEnabled(false);
+    if (isConnected)
+        emit serialDisconnect();
+    else
+        emit serialConnect();
+    showConnectionWanted(!isConnected);
 }
 
-void toolWidget::showDisconnected()
+void toolWidget::showConnectionWanted(bool wanted)
 {
-    emit serialDisconnect();
-    showConnectable();
-}
-
-void toolWidget::showConnectable()
-{
-    connectButton->setText(tr("Connect"));
-    isConnected = false;
+    connectButton->setText(wanted ? tr("Disconnect") : tr("Connect"));
+    isConnected = wanted;
     // Stays disabled while an upgrade holds the port.
-    portComboBox->setEnabled(connectButton->isEnabled());
-}
-
-void toolWidget::onConnectFailed()
-{
-    showConnectable();
+    portComboBox->setEnabled(!wanted && connectButton->isEnabled());
 }
 
 void toolWidget::setUpgradeRunning(bool running)
@@ -255,6 +241,11 @@ void toolWidget::showPorts(const QList<PortEntry> &ports)
                 added << port.name;
         }
         int index = portComboBox->findData(chosen);
+        if (index < 0 && isConnected && !chosen.isEmpty()) {
+            // The connected device is away for now: its port stays chosen while it is waited for.
+            portComboBox->addItem(chosen, chosen);
+            index = portComboBox->count() - 1;
+        }
         if (m_listed && !isConnected && added.size() == 1)
             index = portComboBox->findData(added.first());
         portComboBox->setCurrentIndex(index >= 0 ? index : 0);
@@ -274,12 +265,6 @@ void toolWidget::selectPort(const QString &portName)
 QString toolWidget::currentPortName() const
 {
     return portComboBox->currentData().toString();
-}
-
-void toolWidget::onDisplayCloseCOMPort()
-{
-    if (isConnected)
-        showDisconnected();
 }
 
 void toolWidget::setWriteFlashHighlighted(bool highlighted)

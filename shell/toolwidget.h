@@ -46,14 +46,15 @@ signals:
 public slots:
     void connectPort();
     void updatePortCombo(const QStringList &names);
-    // Lists the ports with what is behind them, keeping the chosen one while it exists; a single
-    // new device while none is connected becomes the chosen one.
+    // Lists the ports with what is behind them, keeping the chosen one while it exists, and
+    // while connected also when it has gone; a single new device while none is connected
+    // becomes the chosen one.
     void showPorts(const QList<PortEntry> &ports);
     void selectPort(const QString &portName);
     void refreshDevices();
-    void onDisplayCloseCOMPort();
-    // The port could not be opened: the bar offers Connect again, without closing anything.
-    void onConnectFailed();
+    // Shows whether the link is wanted (Disconnect offered, the port fixed) or not, without
+    // emitting anything: the connection's keeper decides, the bar follows.
+    void showConnectionWanted(bool wanted);
     // A firmware upgrade holds the port: nothing that would use it may be started meanwhile.
     void setUpgradeRunning(bool running);
     // Marks Write Flash while the controller holds changes its flash lacks.
@@ -64,8 +65,6 @@ public:
     QString currentPortName() const;
 
 private:
-    void showDisconnected();
-    void showConnectable();
     bool m_listed = false;
     std::function<bool()> m_disconnectCheck;
 };

@@ -126,7 +126,7 @@ stage_asan() {
 stage_tsan() {
     echo "== core and the record-changing pages under ThreadSanitizer"
     local tests=(tst_common tst_settingsfile tst_linkcodec tst_commrt tst_parameterfile
-                 tst_portlist tst_reconnector tst_bootprotocol tst_simbootloader tst_bootflasher
+                 tst_portlist tst_connectionkeeper tst_bootprotocol tst_simbootloader tst_bootflasher
                  tst_basicsettingpage tst_toolsettingpage)
     build build-tsan -DKAVREL_SANITIZE=thread --target gimbal-sim "${tests[@]}"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" \

@@ -4,12 +4,7 @@
 <context>
     <name>mainWidget</name>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="+91"/>
-        <source>Reconnecting to %1...</source>
-        <translation>Reconnecting to %1...</translation>
-    </message>
-    <message>
-        <location line="+145"/>
+        <location filename="../shell/mainwidget.cpp" line="+236"/>
         <location line="+10"/>
         <source>Help</source>
         <translation>Help</translation>
@@ -178,6 +173,10 @@ Stop the upgrade and close Kavrel IV?</translation>
         <location line="+5"/>
         <source>No answer from the controller on %1</source>
         <translation>No answer from the controller on %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting to %1...</source>
+        <translation>Reconnecting to %1...</translation>
     </message>
     <message>
         <source>Changes not saved to flash</source>

@@ -4,12 +4,7 @@
 <context>
     <name>mainWidget</name>
     <message>
-        <location filename="../shell/mainwidget.cpp" line="+91"/>
-        <source>Reconnecting to %1...</source>
-        <translation>正在重新连接 %1...</translation>
-    </message>
-    <message>
-        <location line="+145"/>
+        <location filename="../shell/mainwidget.cpp" line="+236"/>
         <location line="+10"/>
         <source>Help</source>
         <translation>帮助</translation>
@@ -178,6 +173,10 @@ Stop the upgrade and close Kavrel IV?</source>
         <location line="+5"/>
         <source>No answer from the controller on %1</source>
         <translation>%1 上的控制器无应答</translation>
+    </message>
+    <message>
+        <source>Reconnecting to %1...</source>
+        <translation>正在重新连接 %1...</translation>
     </message>
     <message>
         <source>Changes not saved to flash</source>

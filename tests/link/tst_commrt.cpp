@@ -180,6 +180,7 @@ private slots:
     void connectSequence();
     void uploadSequence();
     void linkLossAndRecovery();
+    void connectAfterSilenceStartsClean();
     void damagedRepliesAreDropped();
     void actionResults();
     void closeLinkReleasesThePort();
@@ -323,6 +324,25 @@ void TestCommrt::linkLossAndRecovery()
             ++unanswered;
     }
     QVERIFY2(unanswered >= 52, qPrintable(QString::number(unanswered)));
+}
+
+void TestCommrt::connectAfterSilenceStartsClean()
+{
+    // A controller that never answers: the silence is reported, then the user disconnects.
+    Session session({"--silent-after", "0"});
+    Commrt &link = session.link;
+    LinkRecorder &recorder = session.recorder;
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.statuses.contains(StatusDisconnected), timeoutMs);
+    link.disconnectCom();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.statuses.count(StatusDisconnected), 2, timeoutMs);
+
+    // The next connect, to a controller that answers, reports no loss of the last one.
+    SimProcess answering;
+    recorder.statuses.clear();
+    link.setPortName(answering.portPath());
+    link.connectCom();
+    QVERIFY(waitForConnection(recorder));
+    QCOMPARE(recorder.statuses, QList<int>{StatusConnected});
 }
 
 void TestCommrt::damagedRepliesAreDropped()

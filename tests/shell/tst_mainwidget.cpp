@@ -1,5 +1,6 @@
 #include "basicsettingpage.h"
 #include "commrt.h"
+#include "connectionkeeper.h"
 #include "contentwidget.h"
 #include "historyrecorder.h"
 #include "languagefiles.h"
@@ -41,6 +42,11 @@
 namespace {
 
 using WidgetTesting::answerNextDialog;
+
+constexpr int timeoutMs = 20000;
+// Ports come and go within a second; without the system's news of them the list would be read
+// only every 10 s.
+constexpr int listedWithinMs = 5000;
 
 // The test's own runtime folder, so that the virtual ports it announces and the simulators it
 // starts are seen by no one else.
@@ -159,6 +165,8 @@ private slots:
     void connectsToSimulatedController();
     void failedConnectOffersConnectAgain();
     void silentControllerIsNamedInTheBar();
+    void portListFollowsTheDevices();
+    void unplugAndReturnReconnects();
     void upgradeLocksPortControlsAndCloseAsksFirst();
     void helpOpensTheManualOrSaysWhereItIs();
     void changesNotInFlashAskBeforeLeaving();
@@ -431,8 +439,11 @@ void TstMainWidget::failedConnectOffersConnectAgain()
     const QString portPath = dir.filePath("ttyGone0");
 
     mainWidget window;
+    QSignalSpy lists(window.connectionKeeper(), &ConnectionKeeper::portsChanged);
     window.show();
     toolWidget *toolBar = window.toolBarWidget();
+    // After the watcher's first list, which would replace this one.
+    QVERIFY(lists.wait(timeoutMs));
     toolBar->updatePortCombo({portPath});
     QTRY_COMPARE(window.link()->portName(), portPath);
     toolBar->connectButton->click();
@@ -463,6 +474,84 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
     toolBar->connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(),
                               QStringLiteral("Disconnected"), 20000);
+}
+
+void TstMainWidget::portListFollowsTheDevices()
+{
+    mainWidget window;
+    window.show();
+    toolWidget *toolBar = window.toolBarWidget();
+    QComboBox *combo = toolBar->portComboBox;
+
+    // A simulator started while the window is open is listed without a click, and chosen, as
+    // the single new device while none is connected.
+    SimProcess ending;
+    QVERIFY2(!ending.portPath().isEmpty(), "gimbal-sim did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(combo->findData(ending.portPath()) >= 0, listedWithinMs);
+    QCOMPARE(toolBar->currentPortName(), ending.portPath());
+    QTRY_COMPARE(window.link()->portName(), ending.portPath());
+    SimProcess killed;
+    QVERIFY2(!killed.portPath().isEmpty(), "gimbal-sim did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(combo->findData(killed.portPath()) >= 0, listedWithinMs);
+
+    // One that ends and one that is killed leave the list.
+    ending.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(combo->findData(ending.portPath()) < 0, listedWithinMs);
+    killed.crash();
+    QTRY_VERIFY_WITH_TIMEOUT(combo->findData(killed.portPath()) < 0, listedWithinMs);
+
+    // Nothing has changed, yet refresh reads the list again at once.
+    QSignalSpy lists(window.connectionKeeper(), &ConnectionKeeper::portsChanged);
+    toolBar->refreshButton->click();
+    QVERIFY(lists.wait(timeoutMs));
+}
+
+void TstMainWidget::unplugAndReturnReconnects()
+{
+    SimProcess sim({"--trace", "-", "--replug-after", "3", "--replug-gap", "1"});
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
+    mainWidget window;
+    bool goneFromTheList = false;
+    connect(window.connectionKeeper(), &ConnectionKeeper::portsChanged, this,
+            [&goneFromTheList, &sim](const QList<PortEntry> &ports) {
+                goneFromTheList |= PortList::names(ports).indexOf(sim.portPath()) < 0;
+            });
+    QVERIFY(connectAndRead(window));
+    toolWidget *toolBar = window.toolBarWidget();
+    statusWidget *statusBar = window.statusBarWidget();
+
+    // Unplugged: the bar says what happens, and the user may still end it.
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), "Reconnecting to " + sim.portPath() + "...",
+                              timeoutMs);
+    QVERIFY(statusBar->stateText().isEmpty());
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
+    QVERIFY(!window.link()->parametersRead());
+    // The port the link waits for stays the chosen one while it is away.
+    QTRY_VERIFY_WITH_TIMEOUT(goneFromTheList, timeoutMs);
+    QCOMPARE(toolBar->currentPortName(), sim.portPath());
+    QCOMPARE(window.link()->portName(), sim.portPath());
+    // Back: connected and read again without a click.
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->statusText(), QStringLiteral("Connected"), timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), timeoutMs);
+    QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Disconnect"));
+
+    // The returned port was read before anything else went to it; nothing was ever written.
+    QList<QPair<qint64, QByteArray>> requests;
+    for (const QString &line : sim.lines()) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts[0] == QLatin1String("REQ"))
+            requests.append({parts[1].toLongLong(), QByteArray::fromHex(parts[2].toLatin1())});
+    }
+    int returned = 0;
+    for (int i = 1; i < requests.size() && returned == 0; ++i) {
+        if (requests[i].first - requests[i - 1].first > 500000000LL)
+            returned = i;
+    }
+    QVERIFY2(returned > 0, "no request after the port's return");
+    QCOMPARE(quint8(requests[returned].second[12]), quint8(ReadParams));
+    QCOMPARE(quint8(requests[returned].second[2]), quint8(Stop));
+    for (const auto &request : std::as_const(requests))
+        QVERIFY(quint8(request.second[12]) != WriteParams);
 }
 
 void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()

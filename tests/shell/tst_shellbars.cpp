@@ -41,8 +41,8 @@ private slots:
     void statusNoticesAndPortClosed();
 
     void connectButtonFollowsIntent();
-    void portClosedByUpgradeInBothStates_data();
-    void portClosedByUpgradeInBothStates();
+    void barFollowsTheConnectionWithoutAsking_data();
+    void barFollowsTheConnectionWithoutAsking();
     void portListKeepsTheChoice();
 
     void titleBarDragArea_data();
@@ -184,27 +184,34 @@ void TstShellBars::connectButtonFollowsIntent()
     QVERIFY(bar.portComboBox->isEnabled());
 }
 
-void TstShellBars::portClosedByUpgradeInBothStates_data()
+void TstShellBars::barFollowsTheConnectionWithoutAsking_data()
 {
-    QTest::addColumn<bool>("connectedBefore");
-    QTest::newRow("showing Disconnect") << true;
-    QTest::newRow("showing Connect") << false;
+    QTest::addColumn<bool>("upgradeRunning");
+    QTest::newRow("idle") << false;
+    QTest::newRow("upgrade running") << true;
 }
 
-void TstShellBars::portClosedByUpgradeInBothStates()
+void TstShellBars::barFollowsTheConnectionWithoutAsking()
 {
-    QFETCH(bool, connectedBefore);
+    QFETCH(bool, upgradeRunning);
     toolWidget bar;
-    if (connectedBefore)
-        bar.connectPort();
+    bar.setUpgradeRunning(upgradeRunning);
+    QSignalSpy connects(&bar, &toolWidget::serialConnect);
     QSignalSpy disconnects(&bar, &toolWidget::serialDisconnect);
 
-    bar.onDisplayCloseCOMPort();
+    bar.showConnectionWanted(true);
+    QVERIFY(bar.isConnected);
+    QCOMPARE(bar.connectButton->text(), QStringLiteral("Disconnect"));
+    QVERIFY(!bar.portComboBox->isEnabled());
 
-    QCOMPARE(disconnects.count(), connectedBefore ? 1 : 0);
+    // The link was given up (a port that did not open, an upgrade taking it): Connect again,
+    // and the port may be chosen unless the upgrade holds it.
+    bar.showConnectionWanted(false);
     QVERIFY(!bar.isConnected);
     QCOMPARE(bar.connectButton->text(), QStringLiteral("Connect"));
-    QVERIFY(bar.portComboBox->isEnabled());
+    QCOMPARE(bar.portComboBox->isEnabled(), !upgradeRunning);
+    QCOMPARE(connects.count(), 0);
+    QCOMPARE(disconnects.count(), 0);
 }
 
 void TstShellBars::portListKeepsTheChoice()
@@ -233,6 +240,13 @@ void TstShellBars::portListKeepsTheChoice()
     bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7"),
                          QStringLiteral("COM8")});
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+    // While connected, the chosen port stays chosen when its device goes away: the link waits
+    // for it. Once disconnected, the list drops it.
+    chosen.clear();
+    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2")});
+    QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
+    QVERIFY(chosen.isEmpty());
+    bar.connectButton->click();
 
     // What is behind a port is shown; the plain name is what is chosen.
     PortEntry adapter;

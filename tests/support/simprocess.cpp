@@ -94,14 +94,19 @@ int SimProcess::stop(int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     while (isRunning() && !deadline.hasExpired())
         QThread::msleep(5);
-    if (isRunning()) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-        m_exitCode = -1;
-    }
+    crash();
     drain();
     return m_exitCode;
+}
+
+void SimProcess::crash()
+{
+    if (!isRunning())
+        return;
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+    m_exitCode = -1;
 }
 
 void SimProcess::drain()

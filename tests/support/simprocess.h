@@ -29,6 +29,8 @@ public:
     // Ends the simulator (SIGTERM, then SIGKILL); returns its exit code, -1 if it did not exit
     // by itself.
     int stop(int timeoutMs = 10000);
+    // Ends the simulator at once (SIGKILL), as a crash would: it withdraws nothing it announced.
+    void crash();
 
     static QString programPath();
 
