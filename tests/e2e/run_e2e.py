@@ -599,16 +599,16 @@ def scenario_language(s):
     s.shot("chinese")
     s.click("language")
     s.keys("Down", "Return")  # English, the first entry
-    # The notice's title is translated: its Chinese title shows the running language.
-    s.wait_window("^信息", "the notice in Chinese")
-    s.shot("notice-chinese")
+    # The notice speaks the language just chosen, title and text.
+    s.wait_window("^Info", "the notice in English")
+    s.shot("notice-english")
     s.keys("Return")
     wait_until(lambda: s.setting("lang") == "0", "sys.ini to hold English (lang=0)")
     s.start_app()
     s.shot("english")
     s.click("language")
     s.keys("Down", "Down", "Return")  # Chinese
-    s.wait_window("^Info", "the notice in English")
+    s.wait_window("^信息", "the notice in Chinese")
     s.keys("Return")
     wait_until(lambda: s.setting("lang") == "1", "sys.ini to hold Chinese (lang=1)")
 
