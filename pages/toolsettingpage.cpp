@@ -41,7 +41,7 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
     connect(ui->pushButtonExportParameters, &QPushButton::clicked, this,
             &ToolSettingPage::onExportParameters);
     connect(ui->pushButtonImportParameters, &QPushButton::clicked, this,
-            &ToolSettingPage::onImprotParameters);
+            &ToolSettingPage::onImportParameters);
     connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
             &ToolSettingPage::onCalibSensor);
     connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
@@ -106,6 +106,11 @@ void ToolSettingPage::onExportParameters()
 }
 
 void ToolSettingPage::onImprotParameters()
+{
+    onImportParameters();
+}
+
+void ToolSettingPage::onImportParameters()
 {
     if (!parametersAvailable())
         return;
