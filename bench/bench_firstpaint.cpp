@@ -3,11 +3,13 @@
 // the medians and their ratio (goal: Kavrel IV at most 2x the bare window).
 // Timed without polling: with SubstructureNotify selected on the root window the X server tells
 // of every top-level window mapped, and the first MapNotify after the start is the program's
-// window. It is then closed as the window manager's close button would close it.
+// window (on a display that other programs use, theirs would count too: use an idle one). The
+// window is then closed as the window manager's close button would close it.
 // Uses the X server that DISPLAY names, or an Xvfb of its own when DISPLAY is unset. Each program
 // has HOME, the XDG folders and the temporary folder to itself, so no user's settings, history
 // or running instance is touched; one untimed start of each comes first and fills the caches.
-// Usage: bench_firstpaint [runs] (default 15).
+// Usage: bench_firstpaint [runs [program...]]: 15 runs by default; the programs named after the
+// runs (another build of Kavrel IV, say) are timed in the same rotation.
 
 #include <X11/Xlib.h>
 
@@ -40,12 +42,35 @@ constexpr int closeTimeoutMs = 10000;
 
 struct Program
 {
-    const char *name;
+    Program(std::string name, const char *path) : name(std::move(name)), path(path) {}
+
+    std::string name;
     const char *path;
     std::vector<std::string> environment;
     std::string log;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
 };
+
+struct Sample
+{
+    double ms = -1;   // wall time; negative when no window came
+    double cpuMs = 0; // the program's main thread on a CPU
+};
+
+// Milliseconds the process's main thread has spent on a CPU: the work it did, whatever the
+// machine's load, where the wall time also holds the waits for a busy CPU.
+double cpuMilliseconds(pid_t pid)
+{
+    FILE *file = fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+    unsigned long long ns = 0;
+    if (file) {
+        if (fscanf(file, "%llu", &ns) != 1)
+            ns = 0;
+        fclose(file);
+    }
+    return ns / 1e6;
+}
 
 // A descriptor that becomes readable when the process ends (glibc's wrapper lacks C linkage).
 int pidfdOpen(pid_t pid)
@@ -112,10 +137,13 @@ std::vector<std::string> isolatedEnvironment(const fs::path &root, const std::st
                          [&text](const char *prefix) { return text.rfind(prefix, 0) == 0; }))
             environment.push_back(text);
     }
-    const std::pair<const char *, const char *> folders[] = {
-        {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-        {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
-        {"TMPDIR", "tmp"}};
+    const std::pair<const char *, const char *> folders[] = {{"HOME", "home"},
+                                                             {"XDG_CONFIG_HOME", "config"},
+                                                             {"XDG_DATA_HOME", "data"},
+                                                             {"XDG_CACHE_HOME", "cache"},
+                                                             {"XDG_STATE_HOME", "state"},
+                                                             {"XDG_RUNTIME_DIR", "runtime"},
+                                                             {"TMPDIR", "tmp"}};
     for (const auto &[variable, folder] : folders) {
         const fs::path path = root / folder;
         fs::create_directories(path);
@@ -127,24 +155,24 @@ std::vector<std::string> isolatedEnvironment(const fs::path &root, const std::st
     return environment;
 }
 
-// Milliseconds from starting the program to the first map of a top-level window; negative when
-// the program ended or the time ran out first.
-double timeToMap(Display *display, Program &program, Atom protocols, Atom deleteWindow)
+// From starting the program to the first map of a top-level window; no time when the program
+// ended or the time ran out first.
+Sample timeToMap(Display *display, Program &program, Atom protocols, Atom deleteWindow)
 {
     XSync(display, True); // what earlier runs left in the queue is dropped
     const Clock::time_point start = Clock::now();
     const pid_t pid = spawn(program.path, {}, program.environment, program.log);
     if (pid < 0)
-        return -1;
+        return {};
     const int pidFd = pidfdOpen(pid);
     if (pidFd < 0) {
         perror("pidfd_open");
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        return -1;
+        return {};
     }
     Window window = 0;
-    double ms = -1;
+    Sample sample;
     const Clock::time_point deadline = start + std::chrono::milliseconds(mapTimeoutMs);
     while (!window) {
         while (!window && XPending(display)) {
@@ -152,7 +180,8 @@ double timeToMap(Display *display, Program &program, Atom protocols, Atom delete
             XNextEvent(display, &event);
             if (event.type == MapNotify && !event.xmap.override_redirect) {
                 window = event.xmap.window;
-                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                sample.cpuMs = cpuMilliseconds(pid);
             }
         }
         if (window)
@@ -162,7 +191,7 @@ double timeToMap(Display *display, Program &program, Atom protocols, Atom delete
         pollfd waits[2] = {{ConnectionNumber(display), POLLIN, 0}, {pidFd, POLLIN, 0}};
         if (left.count() <= 0 || poll(waits, 2, static_cast<int>(left.count())) <= 0 ||
             (waits[1].revents & POLLIN)) {
-            fprintf(stderr, "%s showed no window (output in %s)\n", program.name,
+            fprintf(stderr, "%s showed no window (output in %s)\n", program.name.c_str(),
                     program.log.c_str());
             break;
         }
@@ -181,7 +210,7 @@ double timeToMap(Display *display, Program &program, Atom protocols, Atom delete
         kill(pid, SIGKILL);
     }
     stop(pid, pidFd);
-    return ms;
+    return sample;
 }
 
 // Starts Xvfb on a free display; returns its name, empty when it could not start.
@@ -234,18 +263,26 @@ int main(int argc, char *argv[])
     int xvfbFd = -1;
     if (displayName.empty())
         displayName = startXvfb(work, xvfb, xvfbFd);
+    const auto stopXvfb = [&xvfb, &xvfbFd] {
+        if (xvfb > 0) {
+            kill(xvfb, SIGTERM);
+            stop(xvfb, xvfbFd);
+        }
+    };
     Display *display = displayName.empty() ? nullptr : XOpenDisplay(displayName.c_str());
     if (!display) {
         fprintf(stderr, "cannot open display \"%s\"\n", displayName.c_str());
-        fs::remove_all(work);
+        stopXvfb();
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
 
-    std::vector<Program> programs = {{"bare Qt window", BARE_WINDOW_PATH, {}, {}, {}},
-                                     {"Kavrel IV", KAVREL_PROGRAM_PATH, {}, {}, {}}};
+    std::vector<Program> programs = {{"bare Qt window", BARE_WINDOW_PATH},
+                                     {"Kavrel IV", KAVREL_PROGRAM_PATH}};
+    for (int i = 2; i < argc; ++i)
+        programs.emplace_back(argv[i], argv[i]);
     for (size_t i = 0; i < programs.size(); ++i) {
         const fs::path root = work / std::to_string(i);
         programs[i].environment = isolatedEnvironment(root, displayName);
@@ -254,34 +291,37 @@ int main(int argc, char *argv[])
 
     bool failed = false;
     for (Program &program : programs)
-        failed = failed || timeToMap(display, program, protocols, deleteWindow) < 0;
-    // Alternating the order spreads any drift of the machine's load over both programs.
+        failed = failed || timeToMap(display, program, protocols, deleteWindow).ms < 0;
+    // Turning the order round each run spreads any drift of the machine's load over all.
     for (int run = 0; run < runs && !failed; ++run) {
         for (size_t i = 0; i < programs.size() && !failed; ++i) {
-            Program &program = programs[run % 2 ? programs.size() - 1 - i : i];
-            const double ms = timeToMap(display, program, protocols, deleteWindow);
-            failed = ms < 0;
-            program.ms.push_back(ms);
+            Program &program = programs[(run + i) % programs.size()];
+            const Sample sample = timeToMap(display, program, protocols, deleteWindow);
+            failed = sample.ms < 0;
+            program.ms.push_back(sample.ms);
+            program.cpuMs.push_back(sample.cpuMs);
         }
     }
 
     XCloseDisplay(display);
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        stop(xvfb, xvfbFd);
-    }
+    stopXvfb();
     if (failed)
         return 1;
     fs::remove_all(work);
 
     printf("Start to the window's first map, ms (%d interleaved runs each, display %s)\n", runs,
            displayName.c_str());
-    printf("%-16s %8s %8s %8s\n", "program", "median", "min", "max");
+    printf("%-16s %8s %8s %8s %8s %8s %8s\n", "program", "median", "min", "max", "ratio", "cpu",
+           "ratio");
+    const double bare = median(programs[0].ms);
+    const double bareCpu = median(programs[0].cpuMs);
     for (const Program &program : programs) {
         const auto [low, high] = std::minmax_element(program.ms.begin(), program.ms.end());
-        printf("%-16s %8.1f %8.1f %8.1f\n", program.name, median(program.ms), *low, *high);
+        const double cpu = median(program.cpuMs);
+        printf("%-16s %8.1f %8.1f %8.1f %8.2f %8.1f %8.2f\n", program.name.c_str(),
+               median(program.ms), *low, *high, median(program.ms) / bare, cpu, cpu / bareCpu);
     }
-    const double ratio = median(programs[1].ms) / median(programs[0].ms);
-    printf("ratio Kavrel IV / bare window: %.2f (goal: at most 2.00)\n", ratio);
+    printf("ratio: median over the bare window's (goal for Kavrel IV: at most 2.00); cpu: median\n"
+           "ms the main thread had run by then (what the load of the machine does not change)\n");
     return 0;
 }
