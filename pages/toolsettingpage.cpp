@@ -35,8 +35,8 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
 {
     ui->setupUi(this);
     HelpPages::prepareView(ui->webView);
-    ui->webView->setSource(
-        HelpPages::folder(language).resolved(QUrl(QStringLiteral("tools.html"))));
+    HelpPages::load(ui->webView,
+                    HelpPages::folder(language).resolved(QUrl(QStringLiteral("tools.html"))));
 
     connect(ui->pushButtonExportParameters, &QPushButton::clicked, this,
             &ToolSettingPage::onExportParameters);
