@@ -96,7 +96,7 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
 
     m_docBaseUrl = HelpPages::folder(language);
     HelpPages::prepareView(ui->webView);
-    ui->webView->setSource(m_docBaseUrl.resolved(QUrl(helpFileName(m_currentHelpPage))));
+    HelpPages::load(ui->webView, m_docBaseUrl.resolved(QUrl(helpFileName(m_currentHelpPage))));
 
     connect(ui->comboBoxReceiverType, &QComboBox::currentIndexChanged, this,
             &BasicSettingPage::onReceiverTypeChanged);
@@ -585,6 +585,6 @@ void BasicSettingPage::showHelpPage(quint8 page)
 {
     if (page == m_currentHelpPage)
         return;
-    ui->webView->setSource(m_docBaseUrl.resolved(QUrl(helpFileName(page))));
+    HelpPages::load(ui->webView, m_docBaseUrl.resolved(QUrl(helpFileName(page))));
     m_currentHelpPage = page;
 }

@@ -16,6 +16,11 @@ public:
     // Gives a page's help view its look: transparent over the group box, in Arial at the size
     // of the page's other texts.
     static void prepareView(QTextBrowser *view);
+
+    // Shows the help page in the view: at once when the view is on screen, else at its first
+    // show, so that a page nobody opens reads no file and the window's first paint waits for no
+    // help page but those it shows. A later call before then replaces the page.
+    static void load(QTextBrowser *view, const QUrl &page);
 };
 
 #endif

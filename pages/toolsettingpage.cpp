@@ -36,13 +36,13 @@ ToolSettingPage::ToolSettingPage(QWidget *parent, Commrt *commrt, quint8 languag
 {
     ui->setupUi(this);
     HelpPages::prepareView(ui->webView);
-    ui->webView->setSource(
-        HelpPages::folder(language).resolved(QUrl(QStringLiteral("tools.html"))));
+    HelpPages::load(ui->webView,
+                    HelpPages::folder(language).resolved(QUrl(QStringLiteral("tools.html"))));
 
     connect(ui->pushButtonExportParameters, &QPushButton::clicked, this,
             &ToolSettingPage::onExportParameters);
     connect(ui->pushButtonImportParameters, &QPushButton::clicked, this,
-            &ToolSettingPage::onImprotParameters);
+            &ToolSettingPage::onImportParameters);
     connect(ui->pushButtonCalibSensor, &QPushButton::clicked, this,
             &ToolSettingPage::onCalibSensor);
     connect(ui->pushButtonCalibAngle, &QPushButton::clicked, this, &ToolSettingPage::onCalibAngle);
@@ -107,6 +107,11 @@ void ToolSettingPage::onExportParameters()
 }
 
 void ToolSettingPage::onImprotParameters()
+{
+    onImportParameters();
+}
+
+void ToolSettingPage::onImportParameters()
 {
     if (!parametersAvailable())
         return;

@@ -48,6 +48,8 @@ public slots:
 
 private slots:
     void onExportParameters();
+    void onImportParameters();
+    // The slot's earlier spelling, kept for callers that invoke it by name.
     void onImprotParameters();
     void onCalibSensor();
     void onCalibAngle();

@@ -32,11 +32,11 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
         qCWarning(lcApp) << "style sheet not found:" << styleFile.errorString();
     }
 
-    basicPage = new BasicSettingPage(this, m_commrt, language);
-    toolPage = new ToolSettingPage(this, m_commrt, language);
-    upgradePage = new updatesettingpage(this, m_commrt, language);
-
+    // Made in the stack: moving them into it later would work out their style sheets again.
     stack = new QStackedWidget(this);
+    basicPage = new BasicSettingPage(stack, m_commrt, language);
+    toolPage = new ToolSettingPage(stack, m_commrt, language);
+    upgradePage = new updatesettingpage(stack, m_commrt, language);
     stack->addWidget(basicPage);
     stack->addWidget(toolPage);
     stack->addWidget(upgradePage);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libqt6sql6-sqlite qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
           qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libgl-dev libcurl4-openssl-dev socat xvfb xauth
-          python3-pyftpdlib lintian fonts-liberation fonts-noto-cjk imagemagick xdotool ccache clang libclang-rt-14-dev)
+          python3-pyftpdlib lintian fonts-liberation fonts-noto-cjk imagemagick xdotool ccache clang libclang-rt-14-dev libx11-dev)
 
 missing=()
 for p in "${packages[@]}"; do
