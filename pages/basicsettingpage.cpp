@@ -86,59 +86,17 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
                         choice(ui->comboBoxTiltChannel, "index0"),
                         choice(ui->comboBoxModeChannel, "index1"),
                         choice(ui->comboBoxPanChannel, "index2")};
-    m_reverseBoxes = {ui->checkBoxTiltRev, ui->checkBoxModeRev, ui->checkBoxPanRev};
-    for (const SpinControl &control : std::as_const(m_spinControls))
-        m_inputs.append({control.box, control.box->toolTip()});
-    for (const ChoiceControl &control : std::as_const(m_choiceControls))
-        m_inputs.append({control.box, control.box->toolTip()});
-    for (QCheckBox *box : std::as_const(m_reverseBoxes))
-        m_inputs.append({box, box->toolTip()});
+    const auto reverse = [](QCheckBox *box, const char *name) {
+        return ReverseControl{box, &ParameterTable::field(name)};
+    };
+    m_reverseControls = {reverse(ui->checkBoxTiltRev, "dir0"), reverse(ui->checkBoxModeRev, "dir1"),
+                         reverse(ui->checkBoxPanRev, "dir2")};
+    setUpControls();
 
     m_docBaseUrl = HelpPages::folder(language);
     HelpPages::prepareView(ui->webView);
     HelpPages::load(ui->webView, m_docBaseUrl.resolved(QUrl(helpFileName(m_currentHelpPage))));
 
-    connect(ui->comboBoxReceiverType, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onReceiverTypeChanged);
-    connect(ui->comboBoxDefaultMode, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onDefaultModeChanged);
-    connect(ui->comboBoxPitchArMode, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onPitchArModeChanged);
-    connect(ui->spinBoxRollMaxRate, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onRollMaxRate);
-    connect(ui->spinBoxPitchMaxRate, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPitchMaxRate);
-    connect(ui->spinBoxHeadingMaxRate, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onHeadingMaxRate);
-    connect(ui->spinBoxRollAngleZero, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onRollAngleZero);
-    connect(ui->spinBoxPitchAngleZero, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPitchAngleZero);
-    connect(ui->spinBoxHeadingAngleZero, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onHeadingAngleZero);
-    connect(ui->spinBoxPitchAngleMin, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPitchAngleMin);
-    connect(ui->spinBoxPitchAngleMax, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPitchAngleMax);
-    connect(ui->spinBoxPanAngleMin, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPanAngleMin);
-    connect(ui->spinBoxPanAngleMax, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onPanAngleMax);
-    connect(ui->checkBoxTiltRev, &QCheckBox::clicked, this, &BasicSettingPage::onRevTiltClicked);
-    connect(ui->checkBoxModeRev, &QCheckBox::clicked, this, &BasicSettingPage::onRevModeClicked);
-    connect(ui->checkBoxPanRev, &QCheckBox::clicked, this, &BasicSettingPage::onRevPanClicked);
-    connect(ui->comboBoxTiltChannel, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onTiltChannelChanged);
-    connect(ui->comboBoxPanChannel, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onPanChannelChanged);
-    connect(ui->comboBoxModeChannel, &QComboBox::currentIndexChanged, this,
-            &BasicSettingPage::onModeChannelChanged);
-    connect(ui->spinBoxMotorTorqueRoll, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onMotorTorqueRoll);
-    connect(ui->spinBoxMotorTorqueTilt, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onMotorTorqueTilt);
-    connect(ui->spinBoxMotorTorquePan, &QSpinBox::valueChanged, this,
-            &BasicSettingPage::onMotorTorquePan);
     connect(m_commrt, &Commrt::parametersChanged, this, &BasicSettingPage::onParametersRead);
     connect(m_commrt, &Commrt::parametersUploaded, this, &BasicSettingPage::onParametersUploaded);
     connect(m_commrt, &Commrt::statusChangedText, this, &BasicSettingPage::followLink);
@@ -185,6 +143,59 @@ BasicSettingPage::BasicSettingPage(QWidget *parent, Commrt *commrt, quint8 langu
 BasicSettingPage::~BasicSettingPage()
 {
     delete ui;
+}
+
+void BasicSettingPage::setUpControls()
+{
+    // A spin box shows a bare number: its tooltip names the quantity, its unit and its range.
+    const auto rangeToolTip = [](const ParameterField &field, const QString &name) {
+        const QString range = (field.rangeText() + QLatin1Char(' ') + field.unit()).trimmed();
+        return tr("%1\n%2\nRange: %3").arg(name, field.description(), range);
+    };
+    const auto addInput = [this](QWidget *control, const QString &name, const QString &toolTip) {
+        control->setAccessibleName(name);
+        m_inputs.append({control, toolTip});
+    };
+    for (const SpinControl &control : std::as_const(m_spinControls)) {
+        const ParameterField *field = control.field;
+        connect(control.box, &QSpinBox::valueChanged, this,
+                [this, field](int value) { storeEdit(*field, value); });
+        addInput(control.box, field->labelWithUnit(), rangeToolTip(*field, field->labelWithUnit()));
+    }
+    for (const ChoiceControl &control : std::as_const(m_choiceControls)) {
+        const ParameterField *field = control.field;
+        connect(control.box, &QComboBox::currentIndexChanged, this,
+                [this, field](int index) { storeChoice(*field, index); });
+        // The channel lists are numbered ranges in the table, the others named choices.
+        const QString toolTip =
+            field->choices ? tr("%1\n%2\nChoices: %3")
+                                 .arg(field->label(), field->description(), field->rangeText())
+                           : rangeToolTip(*field, field->label());
+        addInput(control.box, field->label(), toolTip);
+    }
+    for (const ReverseControl &control : std::as_const(m_reverseControls)) {
+        const ParameterField *field = control.field;
+        connect(control.box, &QCheckBox::clicked, this,
+                [this, field](bool checked) { storeReverse(*field, checked); });
+        addInput(control.box, field->label(),
+                 QStringLiteral("%1\n%2").arg(field->label(), field->description()));
+    }
+}
+
+const ParameterField &BasicSettingPage::fieldOf(const QWidget *control) const
+{
+    for (const SpinControl &spin : m_spinControls) {
+        if (spin.box == control)
+            return *spin.field;
+    }
+    for (const ChoiceControl &choice : m_choiceControls) {
+        if (choice.box == control)
+            return *choice.field;
+    }
+    const auto isBox = [control](const ReverseControl &reverse) { return reverse.box == control; };
+    const auto found = std::find_if(m_reverseControls.cbegin(), m_reverseControls.cend(), isBox);
+    Q_ASSERT(found != m_reverseControls.cend());
+    return *found->field;
 }
 
 void BasicSettingPage::updatePage()
@@ -246,9 +257,9 @@ void BasicSettingPage::showBlock(const GimbalParam &params, bool keepPending)
         control.editStart = control.box->value();
     }
     // Only the reversed code counts as reversed; 1 and anything else show as normal.
-    for (int i = 0; i < m_reverseBoxes.size(); ++i) {
-        m_reverseBoxes[i]->setTristate(false);
-        m_reverseBoxes[i]->setChecked(params.dir[i] == -1);
+    for (const ReverseControl &control : std::as_const(m_reverseControls)) {
+        control.box->setTristate(false);
+        control.box->setChecked(control.field->value(params) == -1);
     }
     m_isUpdating = false;
 }
@@ -270,9 +281,9 @@ void BasicSettingPage::showNotLive()
             control.box->clear();
         for (const ChoiceControl &control : std::as_const(m_choiceControls))
             control.box->setCurrentIndex(-1);
-        for (QCheckBox *box : std::as_const(m_reverseBoxes)) {
-            box->setTristate(true);
-            box->setCheckState(Qt::PartiallyChecked);
+        for (const ReverseControl &control : std::as_const(m_reverseControls)) {
+            control.box->setTristate(true);
+            control.box->setCheckState(Qt::PartiallyChecked);
         }
     }
     m_isUpdating = false;
@@ -305,12 +316,11 @@ void BasicSettingPage::updateTelemetryInfo()
 }
 
 // A choice uploads the whole block at once, pending spin box edits included.
-void BasicSettingPage::storeChoice(const char *fieldName, int value)
+void BasicSettingPage::storeChoice(const ParameterField &field, int value)
 {
     if (m_isUpdating)
         return;
     putBackUnfinished();
-    const ParameterField &field = ParameterTable::field(fieldName);
     GimbalParam candidate = gimbalParam;
     field.store(candidate, value);
     const bool upload = limitsInOrder(candidate);
@@ -319,11 +329,16 @@ void BasicSettingPage::storeChoice(const char *fieldName, int value)
 }
 
 // A typed number goes into the block at once but waits for Return or Enter to be uploaded.
-void BasicSettingPage::storeEdit(const char *fieldName, int value)
+// Only the reversed code counts as reversed; unchecking stores the normal code 1, never 0.
+void BasicSettingPage::storeReverse(const ParameterField &field, bool checked)
+{
+    storeChoice(field, checked ? -1 : 1);
+}
+
+void BasicSettingPage::storeEdit(const ParameterField &field, int value)
 {
     if (m_isUpdating)
         return;
-    const ParameterField &field = ParameterTable::field(fieldName);
     if (accepted(m_commrt->setParameter(field, value, false))) {
         SpinControl &control = spinControlOf(field);
         control.pending = true;
@@ -415,112 +430,112 @@ BasicSettingPage::SpinControl *BasicSettingPage::spinControlOf(const QObject *bo
 
 void BasicSettingPage::onReceiverTypeChanged(int index)
 {
-    storeChoice("receiver_type", index);
+    storeChoice(fieldOf(ui->comboBoxReceiverType), index);
 }
 
 void BasicSettingPage::onDefaultModeChanged(int index)
 {
-    storeChoice("default_gbmode", index);
+    storeChoice(fieldOf(ui->comboBoxDefaultMode), index);
 }
 
 void BasicSettingPage::onPitchArModeChanged(int index)
 {
-    storeChoice("pitch_ar_mode", index);
+    storeChoice(fieldOf(ui->comboBoxPitchArMode), index);
 }
 
 void BasicSettingPage::onRevTiltClicked(bool checked)
 {
-    storeChoice("dir0", checked ? -1 : 1);
+    storeReverse(fieldOf(ui->checkBoxTiltRev), checked);
 }
 
 void BasicSettingPage::onRevModeClicked(bool checked)
 {
-    storeChoice("dir1", checked ? -1 : 1);
+    storeReverse(fieldOf(ui->checkBoxModeRev), checked);
 }
 
 void BasicSettingPage::onRevPanClicked(bool checked)
 {
-    storeChoice("dir2", checked ? -1 : 1);
+    storeReverse(fieldOf(ui->checkBoxPanRev), checked);
 }
 
 void BasicSettingPage::onTiltChannelChanged(int index)
 {
-    storeChoice("index0", index);
+    storeChoice(fieldOf(ui->comboBoxTiltChannel), index);
 }
 
 void BasicSettingPage::onPanChannelChanged(int index)
 {
-    storeChoice("index2", index);
+    storeChoice(fieldOf(ui->comboBoxPanChannel), index);
 }
 
 void BasicSettingPage::onModeChannelChanged(int index)
 {
-    storeChoice("index1", index);
+    storeChoice(fieldOf(ui->comboBoxModeChannel), index);
 }
 
 void BasicSettingPage::onRollMaxRate(int value)
 {
-    storeEdit("roll_max_rate", value);
+    storeEdit(fieldOf(ui->spinBoxRollMaxRate), value);
 }
 
 void BasicSettingPage::onPitchMaxRate(int value)
 {
-    storeEdit("pitch_max_rate", value);
+    storeEdit(fieldOf(ui->spinBoxPitchMaxRate), value);
 }
 
 void BasicSettingPage::onHeadingMaxRate(int value)
 {
-    storeEdit("heading_max_rate", value);
+    storeEdit(fieldOf(ui->spinBoxHeadingMaxRate), value);
 }
 
 void BasicSettingPage::onRollAngleZero(int value)
 {
-    storeEdit("roll_angle_zero", value);
+    storeEdit(fieldOf(ui->spinBoxRollAngleZero), value);
 }
 
 void BasicSettingPage::onPitchAngleZero(int value)
 {
-    storeEdit("pitch_angle_zero", value);
+    storeEdit(fieldOf(ui->spinBoxPitchAngleZero), value);
 }
 
 void BasicSettingPage::onHeadingAngleZero(int value)
 {
-    storeEdit("heading_angle_zero", value);
+    storeEdit(fieldOf(ui->spinBoxHeadingAngleZero), value);
 }
 
 void BasicSettingPage::onPitchAngleMin(int value)
 {
-    storeEdit("pitch_angle_min", value);
+    storeEdit(fieldOf(ui->spinBoxPitchAngleMin), value);
 }
 
 void BasicSettingPage::onPitchAngleMax(int value)
 {
-    storeEdit("pitch_angle_max", value);
+    storeEdit(fieldOf(ui->spinBoxPitchAngleMax), value);
 }
 
 void BasicSettingPage::onPanAngleMin(int value)
 {
-    storeEdit("heading_angle_min", value);
+    storeEdit(fieldOf(ui->spinBoxPanAngleMin), value);
 }
 
 void BasicSettingPage::onPanAngleMax(int value)
 {
-    storeEdit("heading_angle_max", value);
+    storeEdit(fieldOf(ui->spinBoxPanAngleMax), value);
 }
 
 void BasicSettingPage::onMotorTorqueRoll(int value)
 {
-    storeEdit("motor_torque_roll", value);
+    storeEdit(fieldOf(ui->spinBoxMotorTorqueRoll), value);
 }
 
 void BasicSettingPage::onMotorTorqueTilt(int value)
 {
-    storeEdit("motor_torque_tilt", value);
+    storeEdit(fieldOf(ui->spinBoxMotorTorqueTilt), value);
 }
 
 void BasicSettingPage::onMotorTorquePan(int value)
 {
-    storeEdit("motor_torque_pan", value);
+    storeEdit(fieldOf(ui->spinBoxMotorTorquePan), value);
 }
 
 bool BasicSettingPage::eventFilter(QObject *watched, QEvent *event)

@@ -46,11 +46,8 @@ signals:
 
 public slots:
     void updateTelemetryInfo();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
+    // What a change of one control does; the controls themselves are connected to the same
+    // handling through the page's control lists.
     void onReceiverTypeChanged(int index);
     void onDefaultModeChanged(int index);
     void onPitchArModeChanged(int index);
@@ -73,6 +70,11 @@ private slots:
     void onMotorTorqueRoll(int value);
     void onMotorTorqueTilt(int value);
     void onMotorTorquePan(int value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
     // This connection read the controller's parameters: they are the controller's values now.
     void onParametersRead();
     void onParametersUploaded(const ParameterUpload &upload);
@@ -109,9 +111,20 @@ private:
         QComboBox *box;
         const ParameterField *field;
     };
+    struct ReverseControl
+    {
+        QCheckBox *box;
+        const ParameterField *field;
+    };
 
-    void storeChoice(const char *fieldName, int value);
-    void storeEdit(const char *fieldName, int value);
+    // Connects every control to the handling of its kind and gives it its tooltip and
+    // accessible name from the parameter table.
+    void setUpControls();
+    // The field that control edits.
+    const ParameterField &fieldOf(const QWidget *control) const;
+    void storeChoice(const ParameterField &field, int value);
+    void storeReverse(const ParameterField &field, bool checked);
+    void storeEdit(const ParameterField &field, int value);
     void uploadEdits();
     // Boxes left empty or unfinished show the controller's value again, and the block holds it.
     void putBackUnfinished();
@@ -145,8 +158,8 @@ private:
     QPixmap m_productPicture;
     QList<SpinControl> m_spinControls;
     QList<ChoiceControl> m_choiceControls;
-    QList<QCheckBox *> m_reverseBoxes; // tilt, mode, pan
-    // Every control that edits the block, with its own tooltip.
+    QList<ReverseControl> m_reverseControls; // tilt, mode, pan
+    // Every control that edits the block, with its tooltip while live.
     QList<QPair<QWidget *, QString>> m_inputs;
     bool m_live = false;     // the controls show this connection's parameters and take input
     bool m_readOnce = false; // some connection read the parameters since the page was built

@@ -282,6 +282,38 @@
         <source>Angle Control</source>
         <translation>Angle Control</translation>
     </message>
+    <message>
+        <source>%1
+%2
+Range: %3</source>
+        <translation>%1
+%2
+Range: %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Choices: %3</source>
+        <translation>%1
+%2
+Options: %3</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>RC Input – TILT</source>
+        <translation>RC Input – TILT</translation>
+    </message>
+    <message>
+        <source>RC Input – MODE</source>
+        <translation>RC Input – MODE</translation>
+    </message>
+    <message>
+        <source>RC Input – PAN</source>
+        <translation>RC Input – PAN</translation>
+    </message>
 </context>
 <context>
     <name>ToolSettingPage</name>
@@ -453,6 +485,54 @@
     <message>
         <source>The parameter file %1 cannot be loaded: %2</source>
         <translation>The parameter file %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Gyroscope X (°/s)</source>
+        <translation>Gyroscope X (°/s)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Y (°/s)</source>
+        <translation>Gyroscope Y (°/s)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Z (°/s)</source>
+        <translation>Gyroscope Z (°/s)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Magnitude (°/s)</source>
+        <translation>Gyroscope Magnitude (°/s)</translation>
+    </message>
+    <message>
+        <source>Acceleration X (m/s²)</source>
+        <translation>Acceleration X (m/s²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Y (m/s²)</source>
+        <translation>Acceleration Y (m/s²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Z (m/s²)</source>
+        <translation>Acceleration Z (m/s²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Magnitude (m/s²)</source>
+        <translation>Acceleration Magnitude (m/s²)</translation>
+    </message>
+    <message>
+        <source>Attitude Tilt (°)</source>
+        <translation>Attitude Tilt (°)</translation>
+    </message>
+    <message>
+        <source>Attitude Roll (°)</source>
+        <translation>Attitude Roll (°)</translation>
+    </message>
+    <message>
+        <source>Attitude Pan (°)</source>
+        <translation>Attitude Pan (°)</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,38 @@
         <source>Angle Control</source>
         <translation>角度控制</translation>
     </message>
+    <message>
+        <source>%1
+%2
+Range: %3</source>
+        <translation>%1
+%2
+范围：%3</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Choices: %3</source>
+        <translation>%1
+%2
+可选值：%3</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>RC Input – TILT</source>
+        <translation>遥控输入 – 俯仰</translation>
+    </message>
+    <message>
+        <source>RC Input – MODE</source>
+        <translation>遥控输入 – 模式</translation>
+    </message>
+    <message>
+        <source>RC Input – PAN</source>
+        <translation>遥控输入 – 航向</translation>
+    </message>
 </context>
 <context>
     <name>ToolSettingPage</name>
@@ -453,6 +485,54 @@
     <message>
         <source>The parameter file %1 cannot be loaded: %2</source>
         <translation>无法载入参数文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Gyroscope X (°/s)</source>
+        <translation>陀螺仪 X (度/秒)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Y (°/s)</source>
+        <translation>陀螺仪 Y (度/秒)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Z (°/s)</source>
+        <translation>陀螺仪 Z (度/秒)</translation>
+    </message>
+    <message>
+        <source>Gyroscope Magnitude (°/s)</source>
+        <translation>陀螺仪模值 (度/秒)</translation>
+    </message>
+    <message>
+        <source>Acceleration X (m/s²)</source>
+        <translation>加速度 X (米/秒²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Y (m/s²)</source>
+        <translation>加速度 Y (米/秒²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Z (m/s²)</source>
+        <translation>加速度 Z (米/秒²)</translation>
+    </message>
+    <message>
+        <source>Acceleration Magnitude (m/s²)</source>
+        <translation>加速度模值 (米/秒²)</translation>
+    </message>
+    <message>
+        <source>Attitude Tilt (°)</source>
+        <translation>姿态 俯仰 (度)</translation>
+    </message>
+    <message>
+        <source>Attitude Roll (°)</source>
+        <translation>姿态 横滚 (度)</translation>
+    </message>
+    <message>
+        <source>Attitude Pan (°)</source>
+        <translation>姿态 航向 (度)</translation>
     </message>
 </context>
 </TS>

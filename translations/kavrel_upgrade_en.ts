@@ -406,5 +406,13 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <source>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</source>
         <translation>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</translation>
     </message>
+    <message>
+        <source>Upgrade Log</source>
+        <translation>Upgrade Log</translation>
+    </message>
+    <message>
+        <source>Upgrade Progress</source>
+        <translation>Upgrade Progress</translation>
+    </message>
 </context>
 </TS>

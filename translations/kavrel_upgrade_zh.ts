@@ -406,5 +406,13 @@ At %3 baud this takes about %4. The gimbal must stay powered and connected until
         <source>The controller on %1 waits in its bootloader: its firmware is missing and its parameters cannot be backed up. Writing the firmware again recovers it: choose the firmware file and start the upgrade.</source>
         <translation>%1 上的控制器正在引导程序中等待：它没有固件，无法备份其参数。重新写入固件即可恢复：请选择固件文件并开始升级。</translation>
     </message>
+    <message>
+        <source>Upgrade Log</source>
+        <translation>升级日志</translation>
+    </message>
+    <message>
+        <source>Upgrade Progress</source>
+        <translation>升级进度</translation>
+    </message>
 </context>
 </TS>

@@ -449,10 +449,11 @@ void TestBasicSettingPage::valuesOnlyWhileLive()
         inputs << child<QWidget>(name);
     for (const char *name : reverseNames)
         inputs << child<QWidget>(name);
-    const auto checkInputs = [&inputs](bool enabled, const QString &toolTip) {
+    // Off, the tooltip is the reason; live, the control's own.
+    const auto checkInputs = [&inputs](bool enabled, const QString &reason) {
         for (const QWidget *input : std::as_const(inputs)) {
             QVERIFY2(input->isEnabled() == enabled, qPrintable(input->objectName()));
-            QVERIFY2(input->toolTip() == toolTip, qPrintable(input->objectName()));
+            QVERIFY2((input->toolTip() == reason) != enabled, qPrintable(input->objectName()));
         }
     };
 
@@ -482,7 +483,7 @@ void TestBasicSettingPage::valuesOnlyWhileLive()
     // The first read shows the controller's values and takes input.
     link->connectCom();
     QTRY_VERIFY_WITH_TIMEOUT(link->parametersRead(), 20000);
-    checkInputs(true, QString());
+    checkInputs(true, notRead);
     if (QTest::currentTestFailed())
         return;
     auto *rate = child<QSpinBox>("spinBoxRollMaxRate");
@@ -506,7 +507,7 @@ void TestBasicSettingPage::valuesOnlyWhileLive()
 
     link->connectCom();
     QTRY_VERIFY_WITH_TIMEOUT(link->parametersRead(), 20000);
-    checkInputs(true, QString());
+    checkInputs(true, notLive);
 }
 
 void TestBasicSettingPage::rcSlidersClamp_data()
