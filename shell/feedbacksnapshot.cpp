@@ -8,9 +8,7 @@
 #include "parameterfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 QString FeedbackSnapshot::text(const Commrt &link)
 {
@@ -41,14 +39,8 @@ QString FeedbackSnapshot::text(const Commrt &link)
 
 QString FeedbackSnapshot::parametersText()
 {
-    // The parameter file writer is the one description of the .conf form.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("parameters.conf"));
-    const ParameterFile::Result result = ParameterFile::write(path, gimbalParam);
-    QFile file(path);
-    if (result.status != ParameterFile::Ok || !file.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not be written: %1\n").arg(result.reason);
-    return QString::fromLatin1(file.readAll());
+    // The parameter file's form, as Export writes it.
+    return QString::fromLatin1(ParameterFile::text(gimbalParam));
 }
 
 QString FeedbackSnapshot::write(const Commrt &link)
