@@ -1,6 +1,7 @@
 #include "feedbacksnapshot.h"
 
 #include "commrt.h"
+#include "firmwareversion.h"
 #include "gimbalrecords.h"
 #include "linklogger.h"
 #include "logcategories.h"
@@ -16,9 +17,9 @@ QString FeedbackSnapshot::text(const Commrt &link)
     QString text = QStringLiteral("[Controller]\n");
     text += QStringLiteral("device type: %1\n").arg(link.deviceType());
     const quint16 firmware = gimbalTelemetry.firmwareVersion;
-    text += QStringLiteral("firmware version: %1\n")
-                .arg(firmware > 0 ? QString::number(firmware / 10.0, 'f', 2)
-                                  : QStringLiteral("not reported"));
+    text +=
+        QStringLiteral("firmware version: %1\n")
+            .arg(firmware > 0 ? FirmwareVersion::text(firmware) : QStringLiteral("not reported"));
     text += QStringLiteral("port: %1\n").arg(link.portName());
     text += QStringLiteral("connected: %1\n")
                 .arg(link.isConnected() ? QStringLiteral("yes") : QStringLiteral("no"));
