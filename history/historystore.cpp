@@ -22,7 +22,8 @@
 
 namespace {
 
-// Version 2 kept a backup's block as the bytes of GimbalParam followed by those of ExtParam.
+// Version 2 kept a backup's block as the bytes of GimbalParam followed by those of ExtParam. A
+// later change of GimbalParam must leave the conversion below reading that layout.
 constexpr int rawBlockSize = int(sizeof(GimbalParam) + sizeof(ExtParam));
 
 QString paramsText(const GimbalParam &params)
