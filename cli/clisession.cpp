@@ -21,7 +21,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -313,20 +312,8 @@ int CliSession::read(QCommandLineParser &parser)
             object.insert(field.key(), field.value(gimbalParam));
         text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     } else {
-        // Through the parameter file writer, so that it is exactly what Export writes.
-        QTemporaryDir folder;
-        const QString file =
-            target.isEmpty() ? folder.filePath(QStringLiteral("read.conf")) : target;
-        const ParameterFile::Result result = ParameterFile::write(file, gimbalParam);
-        if (result.status != ParameterFile::Ok)
-            return fail(ExitStatus::Failed,
-                        tr("%1 could not be written: %2")
-                            .arg(QDir::toNativeSeparators(file), result.reason));
-        if (!target.isEmpty())
-            return ExitStatus::Success;
-        QFile written(file);
-        if (written.open(QIODevice::ReadOnly))
-            text = written.readAll();
+        // Exactly what Export writes.
+        text = ParameterFile::text(gimbalParam);
     }
     if (target.isEmpty()) {
         m_output << QString::fromUtf8(text) << Qt::flush;

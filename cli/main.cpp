@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 #include <unistd.h>
@@ -18,13 +17,9 @@ int main(int argc, char *argv[])
     // The libraries' log lines are the program's diary, not messages for a script's reader.
     QLoggingCategory::setFilterRules(QStringLiteral("kavrel.*.info=false"));
     // A command-line program speaks the language of the shell it runs in.
-    QTranslator translator;
     const auto language = QLocale::system().language() == QLocale::Chinese ? ProgramFiles::Chinese
                                                                            : ProgramFiles::English;
-    const QString translation =
-        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, language);
-    if (!translation.isEmpty() && translator.load(translation))
-        QCoreApplication::installTranslator(&translator);
+    (void)ProgramFiles::installTranslations(ProgramFiles::Program::Kavrel, language, &app);
     QTextStream output(stdout);
     QTextStream messages(stderr);
     CliSession session(output, messages);

@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 #include "privatetext.h"
+#include "programfiles.h"
 #include "settingsfile.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ QString LogFile::folder()
     // With the fixed names below this is the local application data folder of both programs.
     base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
-    return base + QLatin1String("/Morvane/Kavrel IV");
+    return base + QLatin1Char('/') + ProgramFiles::sharedFolder();
 }
 
 QString LogFile::pathFor(const QString &programName)

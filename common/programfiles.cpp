@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QTranslator>
 
 namespace {
 
@@ -89,6 +90,37 @@ QString ProgramFiles::manual(int language, const QString &dir)
 {
     const LanguageFiles *files = filesFor(language);
     return files ? inDir(dir, files->manual) : QString();
+}
+
+bool ProgramFiles::installTranslations(Program program, int language, QObject *owner)
+{
+    auto *qtTranslator = new QTranslator(owner);
+    if (qtTranslator->load(qtTranslationFile(language)))
+        QCoreApplication::installTranslator(qtTranslator);
+    const QString file = translationFile(program, language);
+    if (file.isEmpty())
+        return true;
+    auto *translator = new QTranslator(owner);
+    if (!translator->load(file))
+        return false;
+    // Installed last, so the program's own texts win over Qt's.
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+QString ProgramFiles::makerName()
+{
+    return QStringLiteral("Morvane");
+}
+
+QString ProgramFiles::suiteName()
+{
+    return QStringLiteral("Kavrel IV");
+}
+
+QString ProgramFiles::sharedFolder()
+{
+    return makerName() + QLatin1Char('/') + suiteName();
 }
 
 QString ProgramFiles::sibling(const QString &program, const QString &dir)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QObject;
+
 // What the programs find beside themselves and in which language they show it. Both programs
 // and every page ask here, so that a language code means the same translation, help folder and
 // manual everywhere.
@@ -32,6 +34,17 @@ public:
     // Ends in '/'.
     static QString helpFolder(int language, const QString &dir = programDir());
     static QString manual(int language, const QString &dir = programDir());
+
+    // Installs the program's translation and Qt's own for the language, each owned by `owner`.
+    // A file that does not load leaves the source texts in place; false when the program's own
+    // translation did not load although the language has one.
+    static bool installTranslations(Program program, int language, QObject *owner);
+
+    // The maker's and the suite's names, which together name the folder the programs share
+    // under the user's configuration, data and state folders: "Morvane/Kavrel IV".
+    static QString makerName();
+    static QString suiteName();
+    static QString sharedFolder();
 
     // Another program of the suite: its base name, ".exe" added on Windows.
     static QString sibling(const QString &program, const QString &dir = programDir());

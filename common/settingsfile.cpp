@@ -1,4 +1,5 @@
 #include "settingsfile.h"
+#include "programfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,5 +79,5 @@ QString SettingsFile::userFolder()
     // Fixed names rather than the application's own: the feedback client must find the file
     // the main program writes.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1String("/Morvane/Kavrel IV");
+           QLatin1Char('/') + ProgramFiles::sharedFolder();
 }

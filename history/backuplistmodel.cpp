@@ -1,5 +1,7 @@
 #include "backuplistmodel.h"
 
+#include "firmwareversion.h"
+
 #include <QLocale>
 
 BackupListModel::BackupListModel(QObject *parent)
@@ -15,11 +17,6 @@ void BackupListModel::setBackups(const QList<BackupRecord> &backups, int deviceT
     m_deviceType = deviceType;
     m_firmwareVersion = firmwareVersion;
     endResetModel();
-}
-
-QString BackupListModel::firmwareText(int firmwareVersion)
-{
-    return QString::number(firmwareVersion / 10.0, 'f', 1);
 }
 
 bool BackupListModel::differs(int row, int column) const
@@ -63,7 +60,7 @@ QVariant BackupListModel::cell(int row, int column) const
         return differs(row, column) ? tr("%1 ⚠").arg(text) : text;
     }
     case FirmwareColumn: {
-        const QString text = firmwareText(backup.firmwareVersion);
+        const QString text = FirmwareVersion::text(backup.firmwareVersion);
         return differs(row, column) ? tr("%1 ⚠").arg(text) : text;
     }
     default:
@@ -78,5 +75,5 @@ QVariant BackupListModel::toolTip(int row, int column) const
     return column == DeviceColumn
                ? tr("The connected controller is device type %1.").arg(m_deviceType)
                : tr("The connected controller runs firmware %1.")
-                     .arg(firmwareText(m_firmwareVersion));
+                     .arg(FirmwareVersion::text(m_firmwareVersion));
 }

@@ -19,8 +19,6 @@ public:
                     int firmwareVersion = -1);
     const BackupRecord *backupAt(int row) const;
     static QString reasonText(const BackupRecord &backup);
-    // Version times 10 as shown: "1.2".
-    static QString firmwareText(int firmwareVersion);
 
 protected:
     int records() const override { return int(m_backups.size()); }

@@ -1,12 +1,15 @@
 #include "historystore.h"
 
 #include "logcategories.h"
+#include "parametertable.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -14,26 +17,118 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace {
 
+// Version 2 kept a backup's block as the bytes of GimbalParam followed by those of ExtParam. A
+// later change of GimbalParam must leave the conversion below reading that layout.
+constexpr int rawBlockSize = int(sizeof(GimbalParam) + sizeof(ExtParam));
+
+QString paramsText(const GimbalParam &params)
+{
+    QJsonObject object;
+    for (const ParameterField &field : ParameterTable::fields())
+        object.insert(QLatin1String(field.name), field.value(params));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+GimbalParam paramsFrom(const QString &text)
+{
+    GimbalParam params = {};
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    for (const ParameterField &field : ParameterTable::fields()) {
+        // A field the backup predates, or a value the field cannot hold, stays 0.
+        const int value = object.value(QLatin1String(field.name)).toInt(INT_MIN);
+        if (field.canHold(value))
+            field.store(params, value);
+    }
+    return params;
+}
+
+QByteArray extBytes(const ExtParam &ext)
+{
+    return QByteArray(reinterpret_cast<const char *>(&ext), sizeof ext);
+}
+
+// Copies every backup of the version 2 table into backups_v3, its parameters keyed by the
+// table's field names, so that they no longer depend on the struct's layout. A block of another
+// size read as zeros before and is kept as zeros.
+bool keyBlocksByFieldName(QSqlDatabase &db, QSqlError *error)
+{
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    QSqlQuery write(db);
+    if (!read.exec(QStringLiteral("SELECT id, time, reason, device_type, firmware, port, manual,"
+                                  " name, block FROM backups"))) {
+        *error = read.lastError();
+        return false;
+    }
+    if (!write.prepare(QStringLiteral("INSERT INTO backups_v3 (id, time, reason, device_type,"
+                                      " firmware, port, manual, name, params, ext)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = write.lastError();
+        return false;
+    }
+    while (read.next()) {
+        const QByteArray block = read.value(8).toByteArray();
+        GimbalParam params = {};
+        ExtParam ext = {};
+        if (block.size() == rawBlockSize) {
+            std::memcpy(&params, block.constData(), sizeof params);
+            std::memcpy(&ext, block.constData() + sizeof params, sizeof ext);
+        }
+        for (int column = 0; column < 8; ++column)
+            write.bindValue(column, read.value(column));
+        write.bindValue(8, paramsText(params));
+        write.bindValue(9, extBytes(ext));
+        if (!write.exec()) {
+            *error = write.lastError();
+            return false;
+        }
+    }
+    if (read.lastError().type() != QSqlError::NoError) {
+        *error = read.lastError();
+        return false;
+    }
+    return true;
+}
+
+// A statement, or code for what SQL alone cannot do.
+struct MigrationStep
+{
+    const char *statement;
+    bool (*convert)(QSqlDatabase &db, QSqlError *error);
+};
+
 // Each entry takes the schema from the version before it to its own (index + 1).
-const char *const migrations[][4] = {
-    {"CREATE TABLE backups (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, reason INTEGER NOT NULL,"
-     " device_type INTEGER NOT NULL, firmware INTEGER NOT NULL, port TEXT NOT NULL,"
-     " block BLOB NOT NULL, manual INTEGER NOT NULL, name TEXT NOT NULL)",
-     "CREATE TABLE changes (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, field TEXT NOT NULL,"
-     " old_value INTEGER NOT NULL, new_value INTEGER NOT NULL, source INTEGER NOT NULL,"
-     " confirmed INTEGER NOT NULL, saved INTEGER NOT NULL)",
-     nullptr, nullptr},
-    {"ALTER TABLE changes ADD COLUMN undone INTEGER NOT NULL DEFAULT 0",
-     "CREATE INDEX backups_by_device ON backups (device_type, port, manual, id)",
-     "CREATE INDEX changes_unsaved ON changes (saved, confirmed)", nullptr},
+const MigrationStep migrations[][5] = {
+    {{"CREATE TABLE backups (id INTEGER PRIMARY KEY, time INTEGER NOT NULL,"
+      " reason INTEGER NOT NULL, device_type INTEGER NOT NULL, firmware INTEGER NOT NULL,"
+      " port TEXT NOT NULL, block BLOB NOT NULL, manual INTEGER NOT NULL, name TEXT NOT NULL)",
+      nullptr},
+     {"CREATE TABLE changes (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, field TEXT NOT NULL,"
+      " old_value INTEGER NOT NULL, new_value INTEGER NOT NULL, source INTEGER NOT NULL,"
+      " confirmed INTEGER NOT NULL, saved INTEGER NOT NULL)",
+      nullptr}},
+    {{"ALTER TABLE changes ADD COLUMN undone INTEGER NOT NULL DEFAULT 0", nullptr},
+     {"CREATE INDEX backups_by_device ON backups (device_type, port, manual, id)", nullptr},
+     {"CREATE INDEX changes_unsaved ON changes (saved, confirmed)", nullptr}},
+    // params: a JSON object of the parameter table's field names; ext: the opaque bytes.
+    {{"CREATE TABLE backups_v3 (id INTEGER PRIMARY KEY, time INTEGER NOT NULL,"
+      " reason INTEGER NOT NULL, device_type INTEGER NOT NULL, firmware INTEGER NOT NULL,"
+      " port TEXT NOT NULL, params TEXT NOT NULL, ext BLOB NOT NULL, manual INTEGER NOT NULL,"
+      " name TEXT NOT NULL)",
+      nullptr},
+     {nullptr, keyBlocksByFieldName},
+     // Dropping the table drops its index too.
+     {"DROP TABLE backups", nullptr},
+     {"ALTER TABLE backups_v3 RENAME TO backups", nullptr},
+     {"CREATE INDEX backups_by_device ON backups (device_type, port, manual, id)", nullptr}},
 };
 static_assert(std::size(migrations) == HistoryStore::SchemaVersion, "one migration per version");
 
-constexpr int blockSize = int(sizeof(GimbalParam) + sizeof(ExtParam));
 // A disk with less room than this is full for the history.
 constexpr qint64 lowDiskBytes = 64 * 1024;
 
@@ -44,15 +139,8 @@ bool isCorruption(const QSqlError &error)
     return code == QLatin1String("11") || code == QLatin1String("26");
 }
 
-QByteArray packBlock(const GimbalParam &params, const ExtParam &ext)
-{
-    QByteArray block(reinterpret_cast<const char *>(&params), sizeof params);
-    block.append(reinterpret_cast<const char *>(&ext), sizeof ext);
-    return block;
-}
-
 const char backupColumns[] =
-    "SELECT id, time, reason, device_type, firmware, port, block, name FROM backups ";
+    "SELECT id, time, reason, device_type, firmware, port, params, ext, name FROM backups ";
 
 BackupRecord backupFrom(const QSqlQuery &query)
 {
@@ -63,12 +151,11 @@ BackupRecord backupFrom(const QSqlQuery &query)
     b.deviceType = query.value(3).toInt();
     b.firmwareVersion = query.value(4).toInt();
     b.port = query.value(5).toString();
-    const QByteArray block = query.value(6).toByteArray();
-    if (block.size() == blockSize) {
-        std::memcpy(&b.params, block.constData(), sizeof b.params);
-        std::memcpy(&b.ext, block.constData() + sizeof b.params, sizeof b.ext);
-    }
-    b.name = query.value(7).toString();
+    b.params = paramsFrom(query.value(6).toString());
+    const QByteArray ext = query.value(7).toByteArray();
+    if (ext.size() == int(sizeof b.ext))
+        std::memcpy(&b.ext, ext.constData(), sizeof b.ext);
+    b.name = query.value(8).toString();
     return b;
 }
 
@@ -228,14 +315,26 @@ bool HistoryStore::migrate(QSqlDatabase &db, QSqlError *error)
             return false;
         }
         bool ok = true;
-        for (const char *statement : migrations[v])
-            ok = ok && (!statement || query.exec(QLatin1String(statement)));
-        ok = ok && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
-        if (!ok)
-            *error = query.lastError();
-        else if (!db.commit())
-            *error = db.lastError();
-        if (error->type() != QSqlError::NoError) {
+        for (const MigrationStep &step : migrations[v]) {
+            if (ok && step.statement) {
+                ok = query.exec(QLatin1String(step.statement));
+                if (!ok)
+                    *error = query.lastError();
+            } else if (ok && step.convert) {
+                ok = step.convert(db, error);
+            }
+        }
+        if (ok) {
+            ok = query.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
+            if (!ok)
+                *error = query.lastError();
+        }
+        if (ok) {
+            ok = db.commit();
+            if (!ok)
+                *error = db.lastError();
+        }
+        if (!ok) {
             // The failure is what the user learns, not what rolling back says of it.
             db.rollback();
             return false;
@@ -301,14 +400,15 @@ qint64 HistoryStore::addBackup(const BackupRecord &backup)
         return 0;
     }
     query.prepare(QStringLiteral("INSERT INTO backups (time, reason, device_type, firmware, port,"
-                                 " block, manual, name) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 " params, ext, manual, name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(backup.time.toMSecsSinceEpoch());
     query.addBindValue(int(backup.reason));
     query.addBindValue(backup.deviceType);
     query.addBindValue(backup.firmwareVersion);
     // Never NULL: the columns take none.
     query.addBindValue(backup.port.isNull() ? QStringLiteral("") : backup.port);
-    query.addBindValue(packBlock(backup.params, backup.ext));
+    query.addBindValue(paramsText(backup.params));
+    query.addBindValue(extBytes(backup.ext));
     query.addBindValue(int(manual));
     query.addBindValue(backup.name.isNull() ? QStringLiteral("") : backup.name);
     bool ok = query.exec();

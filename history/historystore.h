@@ -54,12 +54,14 @@ struct ChangeRecord
 // first version on. Every failure (no such folder, locked by another program, damaged file, full
 // disk) switches the store off for the rest of the run and is reported once by `notice`; the
 // callers go on without history. A damaged file (an empty one too) is renamed aside with a time
-// stamp and a new one started. The file is readable by its owner only.
+// stamp and a new one started. The file is readable by its owner only. A backup keeps its
+// parameters by the parameter table's field names, so that older backups survive a change of
+// the block's layout; the opaque block it keeps as its bytes.
 class HistoryStore : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static constexpr int KeptAutomaticBackups = 50;
 
     explicit HistoryStore(const QString &path = defaultPath(), QObject *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "backuplistmodel.h"
 #include "changelistmodel.h"
 #include "commrt.h"
+#include "firmwareversion.h"
 #include "historyrecorder.h"
 #include "parameterdiffdialog.h"
 #include "parameterfile.h"
@@ -145,16 +146,15 @@ bool HistoryWindow::restoreSelected()
         return tellIfFailed(m_recorder->restore(backup));
     const QString origin = tr("device type %1, firmware %2")
                                .arg(backup.deviceType)
-                               .arg(BackupListModel::firmwareText(backup.firmwareVersion));
+                               .arg(FirmwareVersion::text(backup.firmwareVersion));
     const QString question =
         m_recorder->fromOtherController(backup)
             ? tr("This backup comes from another controller or firmware (%1); the controller is "
                  "%2. Its values may not suit it. Send this backup to the controller all the "
                  "same?")
-                  .arg(origin,
-                       tr("device type %1, firmware %2")
-                           .arg(m_recorder->link()->deviceType())
-                           .arg(BackupListModel::firmwareText(gimbalTelemetry.firmwareVersion)))
+                  .arg(origin, tr("device type %1, firmware %2")
+                                   .arg(m_recorder->link()->deviceType())
+                                   .arg(FirmwareVersion::text(gimbalTelemetry.firmwareVersion)))
             : tr("Send this backup (%1) to the controller?").arg(origin);
     ParameterDiffDialog dialog(this, question, gimbalParam, backup.params, tr("Controller"),
                                tr("Backup"));

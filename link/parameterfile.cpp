@@ -145,14 +145,19 @@ QString ParameterFile::withSuffix(const QString &fileName)
     return fileName + suffix;
 }
 
-ParameterFile::Result ParameterFile::write(const QString &fileName, const GimbalParam &param)
+QByteArray ParameterFile::text(const GimbalParam &param)
 {
-    // Written in INI form by hand rather than through QSettings, which would sort the keys and
+    // INI form written by hand rather than through QSettings, which would sort the keys and
     // hide the reason of a failed write.
     QByteArray text = "[General]\n";
     for (const ParameterField &field : ParameterTable::fields())
         text += field.key().toLatin1() + '=' + QByteArray::number(field.value(param)) + '\n';
+    return text;
+}
 
+ParameterFile::Result ParameterFile::write(const QString &fileName, const GimbalParam &param)
+{
+    const QByteArray text = ParameterFile::text(param);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return failure(CannotWrite, file.errorString());

@@ -53,7 +53,9 @@ public:
     // ends in it, in any letter case.
     static QString withSuffix(const QString &fileName);
 
-    // Writes all keys; the old file stays untouched unless the whole new one could be written.
+    // All keys as a parameter file holds them.
+    static QByteArray text(const GimbalParam &param);
+    // Writes text(param); the old file stays untouched unless the whole new one could be written.
     static Result write(const QString &fileName, const GimbalParam &param);
 
     // Fills param only when every key is present once with a value the field can hold;

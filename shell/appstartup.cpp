@@ -1,5 +1,6 @@
 #include "appstartup.h"
 #include "mainwidget.h"
+#include "programfiles.h"
 #include "singleinstanceguard.h"
 
 #include <QApplication>
@@ -17,8 +18,9 @@ int AppStartup::run(QApplication &app, const QString &instanceKey)
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::All, QPalette::WindowText, Qt::black);
     QApplication::setPalette(pal);
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kavrel IV"));
+    // Names the history's folder in the user's data folder.
+    QCoreApplication::setOrganizationName(ProgramFiles::makerName());
+    QCoreApplication::setApplicationName(ProgramFiles::suiteName());
 
     mainWidget window;
     window.setWindowTitle(QStringLiteral("Kavrel IV"));

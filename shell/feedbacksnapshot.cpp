@@ -1,6 +1,7 @@
 #include "feedbacksnapshot.h"
 
 #include "commrt.h"
+#include "firmwareversion.h"
 #include "gimbalrecords.h"
 #include "linklogger.h"
 #include "logcategories.h"
@@ -8,9 +9,7 @@
 #include "parameterfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 QString FeedbackSnapshot::text(const Commrt &link)
 {
@@ -18,9 +17,9 @@ QString FeedbackSnapshot::text(const Commrt &link)
     QString text = QStringLiteral("[Controller]\n");
     text += QStringLiteral("device type: %1\n").arg(link.deviceType());
     const quint16 firmware = gimbalTelemetry.firmwareVersion;
-    text += QStringLiteral("firmware version: %1\n")
-                .arg(firmware > 0 ? QString::number(firmware / 10.0, 'f', 2)
-                                  : QStringLiteral("not reported"));
+    text +=
+        QStringLiteral("firmware version: %1\n")
+            .arg(firmware > 0 ? FirmwareVersion::text(firmware) : QStringLiteral("not reported"));
     text += QStringLiteral("port: %1\n").arg(link.portName());
     text += QStringLiteral("connected: %1\n")
                 .arg(link.isConnected() ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -41,14 +40,8 @@ QString FeedbackSnapshot::text(const Commrt &link)
 
 QString FeedbackSnapshot::parametersText()
 {
-    // The parameter file writer is the one description of the .conf form.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("parameters.conf"));
-    const ParameterFile::Result result = ParameterFile::write(path, gimbalParam);
-    QFile file(path);
-    if (result.status != ParameterFile::Ok || !file.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not be written: %1\n").arg(result.reason);
-    return QString::fromLatin1(file.readAll());
+    // The parameter file's form, as Export writes it.
+    return QString::fromLatin1(ParameterFile::text(gimbalParam));
 }
 
 QString FeedbackSnapshot::write(const Commrt &link)

@@ -54,18 +54,10 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     m_language = ProgramFiles::readLanguage(settings.fileName());
 
     // A file that does not load leaves the English source texts in place.
-    auto *translator = new QTranslator(this);
-    const QString translation =
-        ProgramFiles::translationFile(ProgramFiles::Program::Kavrel, m_language);
-    if (!translation.isEmpty())
-        (void)translator->load(translation);
-    QCoreApplication::installTranslator(translator);
+    (void)ProgramFiles::installTranslations(ProgramFiles::Program::Kavrel, m_language, this);
     // Dates, times and numbers follow the chosen language, not the system's.
     QLocale::setDefault(
         QLocale(m_language == ProgramFiles::Chinese ? QLocale::Chinese : QLocale::English));
-    auto *qtTranslator = new QTranslator(this);
-    if (qtTranslator->load(ProgramFiles::qtTranslationFile(m_language)))
-        QCoreApplication::installTranslator(qtTranslator);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_picName = QStringLiteral("://images/frame.png");

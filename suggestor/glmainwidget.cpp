@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QShortcut>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,15 +23,11 @@ GLMainWidget::GLMainWidget(QWidget *parent)
 GLMainWidget::GLMainWidget(qint8 language, QWidget *parent) : QWidget(parent), m_language(language)
 {
     // Installed before any page exists, so every page is built with translated texts.
-    auto *translator = new QTranslator(this);
-    const QString file =
-        ProgramFiles::translationFile(ProgramFiles::Program::Suggestor, quint8(m_language));
-    if (!file.isEmpty() && !translator->load(file))
-        qCWarning(lcApp) << "translation not loaded:" << file;
-    QCoreApplication::installTranslator(translator);
-    auto *qtTranslator = new QTranslator(this);
-    if (qtTranslator->load(ProgramFiles::qtTranslationFile(quint8(language))))
-        QCoreApplication::installTranslator(qtTranslator);
+    if (!ProgramFiles::installTranslations(ProgramFiles::Program::Suggestor, quint8(m_language),
+                                           this))
+        qCWarning(lcApp) << "translation not loaded:"
+                         << ProgramFiles::translationFile(ProgramFiles::Program::Suggestor,
+                                                          quint8(m_language));
 
     setWindowTitle(tr("Feedback"));
     setFixedSize(windowSize);

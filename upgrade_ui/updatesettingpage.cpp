@@ -4,6 +4,7 @@
 #include "bootflasherlib.h"
 #include "commrt.h"
 #include "firmwareimage.h"
+#include "firmwareversion.h"
 #include "gimbalrecords.h"
 #include "packagesfile.h"
 #include "portnaming.h"
@@ -117,7 +118,7 @@ void updatesettingpage::refreshDeviceInfo()
         m_ui->labelDeviceId->setText(tr("Kavrel IV"));
     // 0 means no controller has reported a version yet: keep the placeholder.
     if (m_deviceVersion > 0)
-        m_ui->label_11->setText(QString::number(m_deviceVersion / 10.0, 'f', 2));
+        m_ui->label_11->setText(FirmwareVersion::text(m_deviceVersion));
 
     const auto version = PackagesFile::installedVersion(QCoreApplication::applicationDirPath() +
                                                         QStringLiteral("/Packages.xml"));

@@ -409,6 +409,13 @@ void tst_Cli::readWriteRoundTrip()
                     QStringLiteral("--timeout"), answerTimeout});
     QVERIFY2(readBack.status == ExitStatus::Success, qPrintable(readBack.messages));
     writeFile(file, readBack.output.toLatin1());
+    const QString saved = dir.filePath(QStringLiteral("saved.conf"));
+    const SessionRun readToFile =
+        runSession({QStringLiteral("read"), QStringLiteral("--port"), sim.portPath(),
+                    QStringLiteral("--timeout"), answerTimeout, QStringLiteral("--output"), saved});
+    QVERIFY2(readToFile.status == ExitStatus::Success, qPrintable(readToFile.messages));
+    QVERIFY(readToFile.output.isEmpty());
+    QCOMPARE(readFile(saved), readFile(file));
 
     // What read printed is what Export writes.
     GimbalParam fromFile = {};

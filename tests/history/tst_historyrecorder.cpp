@@ -230,7 +230,7 @@ void TestHistoryRecorder::restoreSendsTheParametersNotTheOpaqueBlock()
     answerDialog(true, &question);
     sim->clearFrames();
     QVERIFY(uploadEnds([&] { QVERIFY(window.restoreSelected()); }));
-    QVERIFY2(question.contains(QStringLiteral("device type 27, firmware 1.2")),
+    QVERIFY2(question.contains(QStringLiteral("device type 27, firmware 1.20")),
              qPrintable(question));
     QCOMPARE(store->changes().first().source, ParameterSource::Restore);
     // The controller gets back the opaque block it gave on this connection, not the backup's.
@@ -257,16 +257,16 @@ void TestHistoryRecorder::restoreFromOtherFirmwareAsksAndCanBeCancelled()
     HistoryWindow window(recorder.get());
     const QAbstractItemModel *list = window.findChild<QTableView *>("tableBackups")->model();
     QCOMPARE(list->index(0, BackupListModel::FirmwareColumn).data().toString(),
-             QStringLiteral("1.1 ⚠"));
+             QStringLiteral("1.10 ⚠"));
     QCOMPARE(list->index(0, BackupListModel::DeviceColumn).data().toString(), QStringLiteral("27"));
     QCOMPARE(list->index(1, BackupListModel::FirmwareColumn).data().toString(),
-             QStringLiteral("1.2"));
+             QStringLiteral("1.20"));
     QVERIFY(window.selectBackup(0));
     QString question;
     answerDialog(false, &question);
     QVERIFY(!window.restoreSelected());
     QVERIFY2(question.contains(QStringLiteral("another controller or firmware (device type 27, "
-                                              "firmware 1.1)")),
+                                              "firmware 1.10)")),
              qPrintable(question));
 
     // Without a connection the write path refuses it and the window says why.

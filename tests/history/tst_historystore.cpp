@@ -151,6 +151,16 @@ void TestHistoryStore::journalUndoAndFlash()
 void TestHistoryStore::migratesFromFirstVersion()
 {
     const QString path = dir.filePath(QStringLiteral("v1.sqlite"));
+    // Versions 1 and 2 kept a backup's block as the bytes of GimbalParam and ExtParam; the high
+    // bit set in every byte makes the signed fields negative.
+    QByteArray paramBytes(sizeof(GimbalParam), Qt::Uninitialized);
+    for (int i = 0; i < paramBytes.size(); ++i)
+        paramBytes[i] = char(0x80 + 3 * i);
+    QByteArray extBytes(sizeof(ExtParam), Qt::Uninitialized);
+    for (int i = 0; i < extBytes.size(); ++i)
+        extBytes[i] = char(0xA0 + i);
+    GimbalParam params;
+    std::memcpy(&params, paramBytes.constData(), sizeof params);
     {
         RawFile raw(path);
         QVERIFY(raw.ok);
@@ -163,10 +173,31 @@ void TestHistoryStore::migratesFromFirstVersion()
                          " new_value INTEGER NOT NULL, source INTEGER NOT NULL,"
                          " confirmed INTEGER NOT NULL, saved INTEGER NOT NULL)"));
         QVERIFY(raw.exec("INSERT INTO changes VALUES (1, 0, 'motor_torque_pan', 50, 60, 0, 1, 0)"));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO backups VALUES (7, 1000, 2, 27, 12, 'ttyA',"
+                                        " X'%1', 1, 'trip')")
+                             .arg(QString::fromLatin1((paramBytes + extBytes).toHex()))));
+        // A block cut short never read as anything but zeros.
+        QVERIFY(
+            raw.exec("INSERT INTO backups VALUES (9, 2000, 0, 27, 12, 'ttyA', X'0102', 0, '')"));
         QVERIFY(raw.exec("PRAGMA user_version=1"));
     }
     HistoryStore store(path);
     QVERIFY(store.open());
+    const auto kept = store.backup(7);
+    QVERIFY(kept);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&kept->params), sizeof kept->params),
+             paramBytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&kept->ext), sizeof kept->ext), extBytes);
+    QCOMPARE(kept->time.toMSecsSinceEpoch(), 1000);
+    QCOMPARE(kept->reason, BackupReason::Manual);
+    QCOMPARE(kept->port, QStringLiteral("ttyA"));
+    QCOMPARE(kept->name, QStringLiteral("trip"));
+    const auto cut = store.backup(9);
+    QVERIFY(cut);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&cut->params), sizeof cut->params),
+             QByteArray(sizeof(GimbalParam), 0));
+    QCOMPARE(store.backups().size(), 2);
+    QVERIFY(store.addBackup(automaticBackup(27, QStringLiteral("ttyA"), 5)));
     const auto undoable = store.undoableChange();
     QVERIFY(undoable);
     QCOMPARE(undoable->newValue, 60);
@@ -174,6 +205,22 @@ void TestHistoryStore::migratesFromFirstVersion()
     RawFile raw(path);
     QCOMPARE(raw.value("PRAGMA user_version").toInt(), HistoryStore::SchemaVersion);
     QCOMPARE(raw.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    QCOMPARE(
+        raw.value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'backups_by_device'").toInt(),
+        1);
+
+    // Stored by the table's field names: a field a backup lacks, or a value it cannot hold,
+    // reads as 0 and leaves the others alone.
+    const QString stored = raw.value("SELECT params FROM backups WHERE id = 7").toString();
+    QVERIFY2(stored.contains(QStringLiteral("\"roll_angle_min\":%1").arg(params.roll_angle_min)),
+             qPrintable(stored));
+    QVERIFY(raw.exec("UPDATE backups SET params = '{\"pitch_max_rate\":70,"
+                     "\"roll_angle_min\":-300}' WHERE id = 7"));
+    const auto partial = store.backup(7);
+    QVERIFY(partial);
+    QCOMPARE(partial->params.pitch_max_rate, quint8(70));
+    QCOMPARE(partial->params.roll_angle_min, qint8(0));
+    QCOMPARE(partial->params.receiver_type, quint8(0));
 }
 
 void TestHistoryStore::unusableFileLeavesHistoryOff_data()
