@@ -33,7 +33,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
