@@ -286,8 +286,17 @@ void mainWidget::paintEvent(QPaintEvent *)
     {
         QPainter framePainter(&frame);
         framePainter.setRenderHint(QPainter::Antialiasing);
-        framePainter.setBrush(QBrush(QPixmap(m_picName)));
+        const QPixmap picture(m_picName);
+        framePainter.setBrush(QBrush(picture));
+        framePainter.setPen(Qt::NoPen);
+        framePainter.drawRoundedRect(frame.rect(), 5.0, 5.0, Qt::AbsoluteSize);
+        // The picture's dark foot stays under the status bar however tall the window is: its
+        // light text would vanish on the picture's middle in a window shorter than the picture.
+        const int foot = m_statusBar->height();
+        framePainter.drawPixmap(QRect(0, height() - foot, width(), foot), picture,
+                                QRect(0, picture.height() - foot, picture.width(), foot));
         framePainter.setPen(QPen(Qt::black));
+        framePainter.setBrush(Qt::NoBrush);
         framePainter.drawRoundedRect(frame.rect(), 5.0, 5.0, Qt::AbsoluteSize);
     }
     QPainter(this).drawPixmap(rect(), frame);

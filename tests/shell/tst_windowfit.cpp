@@ -114,6 +114,13 @@ void TstWindowFit::windowAndBarsFitTheScreen()
     if (screen.width() >= 850 && screen.height() >= 600)
         QCOMPARE(window.size(), QSize(850, 600));
 
+    // The status bar's light text stays on a dark ground in a window of any height.
+    QWidget *statusBar = window.statusBarWidget();
+    const QImage picture = window.grab().toImage();
+    const QColor ground = picture.pixelColor(statusBar->mapTo(&window, statusBar->rect().center()) *
+                                             picture.devicePixelRatio());
+    QVERIFY2(ground.lightness() < 80, qPrintable(ground.name()));
+
     const QList<QWidget *> controls = barControls(window);
     QVERIFY(controls.contains(window.toolBarWidget()->connectButton));
     for (QWidget *control : controls) {
