@@ -36,6 +36,8 @@ import traceback
 # Link frames (64 bytes): the request code in byte 12; the parameter fields at fixed bytes.
 WRITE_PARAMS = 0x01
 READ_PARAMS = 0x11
+ACTION = 2  # the byte of a request that carries an action
+SAVE_FLASH = 3
 ROLL_RATE, HEADING_RATE = 18, 20
 TORQUE_PAN = 32
 # The simulator's parameters at start.
@@ -48,6 +50,8 @@ MAIN = {
     "language": ("tl", 113, 12),  # the globe: the word beside it is shorter in Chinese
     "close": ("tr", -24, 12),
     "connect": ("tr", -71, 89),
+    "refresh": ("tr", -23, 57),
+    "help": ("tr", -129, 12),  # the ? icon
     "page_tool": ("tl", 106, 70),
     "page_info": ("tl", 170, 70),
     # Basic page: the rate boxes (their text)
@@ -66,6 +70,11 @@ HISTORY = {
     "restore": ("bl", 76, -23),
 }
 
+# Tab stops from the window's start to Connect, at most, with a little room for more controls.
+TAB_STOPS = 20
+# After Return on a Tab stop, how long Connect (if it was that) has to show: the port is opened
+# in answer to the key, so a second is plenty; more gives room for a loaded machine.
+SETTLE = 3.0
 STEP_TIMEOUT = 15.0  # seconds for anything the program does in answer to one input
 LIST_DEADLINE = 2.0  # a port appears in the list or leaves it within 1 s; 1 s more for load
 REPLUG_DEADLINE = 2.5  # the program reconnects within 1.5 s of a port's return; 1 s for load
@@ -613,6 +622,134 @@ def scenario_language(s):
     wait_until(lambda: s.setting("lang") == "1", "sys.ini to hold Chinese (lang=1)")
 
 
+def focus(window):
+    """What a window manager does for a new window; without it the program's shortcuts and
+    tooltips (made for the active window) never show."""
+    run("xdotool", "windowfocus", "--sync", window)
+
+
+def tab_to_connect(s):
+    """Presses Tab from the window's start, then Return on each stop, until Return has opened
+    the port: the stops before Connect are the page list, Run, Stop, the port box, the refresh
+    button and Write Flash, all harmless before a connection (the page list and the port box
+    ignore Return, the rest at most say "connect first")."""
+    focus(s.window)
+    for stops in range(1, TAB_STOPS + 1):
+        s.keys("Tab", "Return")
+        try:
+            s.wait_log(r"opening port", "Connect", timeout=SETTLE)
+            return stops
+        except ScenarioFailed:
+            s.find_window("^Kavrel IV$")  # still running: its end is the better message
+    raise ScenarioFailed("%d Tab stops and Return on each did not open the port" % TAB_STOPS)
+
+
+@contextlib.contextmanager
+def screen(width, height):
+    """A second X server of the given size, the display of every process the block starts."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0",
+                               "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                              preexec_fn=end_with_parent)
+    display = server.stdout.readline().strip()
+    before = os.environ["DISPLAY"]
+    try:
+        if not display:
+            raise ScenarioFailed("Xvfb %dx%d did not start" % (width, height))
+        os.environ["DISPLAY"] = ":" + display
+        yield os.environ["DISPLAY"]
+    finally:
+        os.environ["DISPLAY"] = before
+        server.terminate()
+        server.wait(10)
+
+
+def scenario_window_fit(s):
+    """On a 1024 x 700 screen the window lies inside the screen at 100 % and at 150 %; at 150 %
+    Connect is still reached from the keyboard."""
+    sim = s.start_sim()
+    problems = []
+    for scale in ("1", "1.5"):
+        with screen(1024, 700) as display:
+            s.env.update(DISPLAY=display, QT_SCALE_FACTOR=scale)
+            # A fresh sys.ini: no remembered size or place from the other scale.
+            s.write_settings(Port=sim.port)
+            s.start_app()
+            s.shot("scale-" + scale)
+            x, y, width, height = s.geometry()
+            # At 150 % a size in whole device-independent pixels may round up by one.
+            if x < 0 or y < 0 or x + width > 1025 or y + height > 701:
+                problems.append("at scale %s the window is %dx%d at %d,%d"
+                                % (scale, width, height, x, y))
+            if scale == "1.5":
+                tab_to_connect(s)
+                wait_until(lambda: sim.requests(READ_PARAMS), "a ReadParams request")
+            s.stop_app()
+    expect(not problems, "; ".join(problems) + " on a 1024x700 screen")
+
+
+def scenario_keyboard(s):
+    """Tab reaches Connect and Return presses it; Ctrl+3, Ctrl+1 and Ctrl+2 show the pages whose
+    controls are then clicked; Shift+Tab from Connect reaches Write Flash and Return saves."""
+    sim = s.start_sim()
+    s.write_settings(Port=sim.port)
+    s.start_app()
+    tab_to_connect(s)
+    wait_until(lambda: sim.requests(READ_PARAMS), "a ReadParams request")
+    s.wait_log(r"backup at connect of", "the program's first read")
+    expect(not [f for f in sim.frames() if f[1][ACTION] == SAVE_FLASH],
+           "Write Flash was pressed on the way to Connect while not connected")
+    s.keys("shift+Tab", "Return")
+    wait_until(lambda: any(f[ACTION] == SAVE_FLASH for _, f in sim.frames()),
+               "a request carrying the SaveFlash action")
+    s.shot("saved")
+    # Each click lands on a control of the page the keys chose, so does only there what it does.
+    s.keys("ctrl+3")
+    s.click("open_firmware")
+    focus(s.wait_window("Open Firmware", "the file dialog of the upgrade page (Ctrl+3)"))
+    s.keys("Escape")
+    wait_until(lambda: not s.find_window("Open Firmware"), "the file dialog to close")
+    focus(s.window)
+    s.keys("ctrl+1")
+    s.edit("roll_rate", "ctrl+a", "=42", "Return")
+    wait_until(lambda: 42 in write_values(sim, 0, ROLL_RATE),
+               "WriteParams with roll rate 42 from the basic page (Ctrl+1)")
+    s.keys("ctrl+2")
+    s.click("history")
+    s.wait_window("Parameter History", "the history window of the tool page (Ctrl+2)")
+    s.shot("pages")
+
+
+def scenario_tooltips(s):
+    """Resting the pointer on an icon-only button shows its tooltip: a small window of the
+    program beside the pointer, gone when the pointer leaves."""
+    main_window = s.start_app()
+    focus(main_window)
+    problems = []
+    for control in ("refresh", "close", "help"):
+        x, y = s.point(MAIN[control])
+        run("xdotool", "mousemove", str(x), str(y))
+        try:
+            tip = wait_until(lambda: [w for w in run("xdotool", "search", "--onlyvisible",
+                                                      "--pid", str(s.app.pid), check=False).split()
+                                      if w != main_window], "a tooltip", timeout=STEP_TIMEOUT)
+        except ScenarioFailed:
+            problems.append("no tooltip on %s" % control)
+            continue
+        s.shot("tip-" + control)
+        tx, ty, width, height = s.geometry(tip[0])
+        if width > 400 or height > 100 or abs(tx - x) > 300 or abs(ty - y) > 100:
+            problems.append("the window shown over %s is %dx%d at %d,%d, no tooltip"
+                            % (control, width, height, tx, ty))
+        # Away from every control: the tip goes, and the next one is a new one.
+        px, py = s.point(("tl", 20, 300))
+        run("xdotool", "mousemove", str(px), str(py))
+        wait_until(lambda: not [w for w in run("xdotool", "search", "--onlyvisible", "--pid",
+                                               str(s.app.pid), check=False).split()
+                                if w != main_window], "the tooltip to go")
+    expect(not problems, "; ".join(problems))
+
+
 SCENARIOS = [
     ("connect-edit", scenario_connect_edit),
     ("unfinished-edits", scenario_unfinished_edits),
@@ -622,6 +759,9 @@ SCENARIOS = [
     ("import-preview", scenario_import_preview),
     ("restore", scenario_restore),
     ("language", scenario_language),
+    ("window-fit", scenario_window_fit),
+    ("keyboard", scenario_keyboard),
+    ("tooltips", scenario_tooltips),
 ]
 
 
