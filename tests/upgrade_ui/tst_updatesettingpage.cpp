@@ -399,8 +399,9 @@ void TestUpdateSettingPage::portLostDuringRun()
     QCOMPARE(fixture.running.count(), 1);
 
     if (!comesBack) {
+        // The lost run may still be ending: Cancel then ends it within one reply time.
         fixture.button->click();
-        QVERIFY(fixture.button->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.button->isEnabled(), runTimeoutMs);
         QCOMPARE(fixture.lines().constLast(), cancelErasedEnding);
         QCOMPARE(fixture.running.count(), 2);
         return;
