@@ -16,6 +16,9 @@ bool LinkSession::requestParameterWrite(ParameterSource source)
         return false;
     m_hold = true;
     m_request = WriteParams;
+    // A new request supersedes one already on the wire: only an answer to a frame that carries
+    // the block as it is now ends it.
+    m_uploadSent = false;
     m_uploadPending = true;
     m_upload.source = source;
     return true;
@@ -175,19 +178,29 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     RecordCodec::takeStatus(frame, telemetry);
     m_deviceType = telemetry.deviceType;
 
-    switch (frame[LinkFrame::CodeOffset]) {
+    const quint8 code = frame[LinkFrame::CodeOffset];
+    if (code == Telemetry) {
+        RecordCodec::takeTelemetry(frame, telemetry);
+        events.add(EventKind::TelemetryChanged);
+    }
+    // Only the reply to the request under way moves the exchange on. A reply to an earlier one
+    // (sent again before its answer came, or left in the port's buffer by the last connection)
+    // must neither skip the read nor start a write on a connection that has not read yet.
+    if (code != m_request)
+        return events;
+    switch (code) {
     case WriteParams:
+        // An upload asked for again before its first frame left is not answered yet.
+        if (!m_uploadSent)
+            break;
         events.add(EventKind::Status, StatusParametersUploaded);
-        // A second upload frame may be acknowledged as well; the upload ended with the first.
-        if (m_uploadPending && m_uploadSent) {
-            m_lastUpload = m_upload;
-            m_lastUpload.before = m_controllerParams;
-            m_lastUpload.confirmed = true;
-            m_controllerParams = m_upload.after;
-            m_uploadPending = false;
-            m_uploadSent = false;
-            events.add(EventKind::ParametersUploaded);
-        }
+        m_lastUpload = m_upload;
+        m_lastUpload.before = m_controllerParams;
+        m_lastUpload.confirmed = true;
+        m_controllerParams = m_upload.after;
+        m_uploadPending = false;
+        m_uploadSent = false;
+        events.add(EventKind::ParametersUploaded);
         m_hold = false;
         m_request = WriteExtParams;
         break;
@@ -206,16 +219,6 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
             m_controllerParams = params;
         m_parametersRead = m_paramsTaken;
         events.add(EventKind::ParametersChanged);
-        if (!m_hold)
-            m_request = Telemetry;
-        break;
-    case Telemetry:
-        RecordCodec::takeTelemetry(frame, telemetry);
-        events.add(EventKind::TelemetryChanged);
-        if (!m_hold)
-            m_request = Telemetry;
-        break;
-    case TelemetryExtra:
         if (!m_hold)
             m_request = Telemetry;
         break;

@@ -99,6 +99,7 @@ private slots:
     void linkLossAfter52UnansweredFrames();
     void uploadHoldsAgainstLateReplies();
     void noUploadBeforeBothBlocksAreRead();
+    void lateRepliesSkipNoStep();
     void uploadsEndConfirmedOrCutOff();
     void actionResults_data();
     void actionResults();
@@ -324,6 +325,7 @@ void TestLinkCodec::decoding()
     ExtParam ext = {};
     GimbalTelemetry telemetry = {};
     LinkSession session;
+    session.connectStarted();
     session.handleReply(bytesOf(frame), params, ext, telemetry);
 
     const QMap<QString, double> fields = {
@@ -442,7 +444,8 @@ void TestLinkCodec::linkLossAfter52UnansweredFrames()
 void TestLinkCodec::uploadHoldsAgainstLateReplies()
 {
     Link link;
-    link.connect();
+    link.session.connectStarted();
+    link.receive(reply(ReadParams));
     link.receive(reply(ReadExtParams, 0, 2, {{13, 0x5A}}));
     link.params.pitch_max_rate = 77;
 
@@ -499,6 +502,41 @@ void TestLinkCodec::noUploadBeforeBothBlocksAreRead()
 
     link.session.disconnected();
     QVERIFY(!link.session.requestParameterWrite());
+}
+
+void TestLinkCodec::lateRepliesSkipNoStep()
+{
+    // A reconnect right after an upload: the old connection's acknowledgement and telemetry
+    // arrive while the new one reads. They must not end the read or send the opaque block.
+    Link link;
+    link.connect();
+    link.params.pitch_max_rate = 77;
+    QVERIFY(link.session.requestParameterWrite());
+    link.build();
+    link.sent();
+    link.session.connectStarted();
+    for (quint8 late : {WriteParams, WriteExtParams, Telemetry, TelemetryExtra, ReadExtParams}) {
+        link.receive(reply(late));
+        link.build();
+        QCOMPARE(link.frame[12], quint8(ReadParams));
+    }
+    link.receive(reply(ReadParams, 0, 2, {{19, 30}}));
+    for (quint8 late : {WriteParams, Telemetry, ReadParams}) {
+        link.receive(reply(late));
+        QCOMPARE(link.session.request(), quint8(ReadExtParams));
+    }
+    QVERIFY(!link.session.parametersRead());
+    link.receive(reply(ReadExtParams));
+    QVERIFY(link.session.parametersRead());
+    QCOMPARE(link.session.controllerParams().pitch_max_rate, quint8(30));
+
+    // An acknowledgement of an earlier frame does not end an upload whose frame has not left.
+    link.params.pitch_max_rate = 55;
+    QVERIFY(link.session.requestParameterWrite());
+    QCOMPARE(link.receive(reply(WriteParams)), EventList{});
+    link.build();
+    QCOMPARE(link.frame[12], quint8(WriteParams));
+    QCOMPARE(link.frame[19], quint8(55));
 }
 
 void TestLinkCodec::uploadsEndConfirmedOrCutOff()
