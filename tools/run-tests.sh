@@ -41,6 +41,12 @@ run_ctest() { # build dir, ctest options...; adds the stage's counts to the tota
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log" || status=$?
     local counts
     counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\).*/\1 \2/p' "$log")
+    if [ "$status" -ne 0 ]; then
+        # The failures and the innermost frames of a crash, last, where a shortened log keeps them.
+        echo "== what failed, in short"
+        grep -E '^(FAIL!|   Loc:|Received signal|#[0-9] |#1[0-9] )|Test +#[0-9]+: .*\*\*\*' "$log" |
+            cut -c1-240 | head -n 80 || true
+    fi
     rm -f "$log"
     if [ -n "$counts" ]; then
         set -- $counts
