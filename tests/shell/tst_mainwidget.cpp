@@ -36,7 +36,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -78,16 +77,10 @@ QString settingValue(const QString &key)
 // Answers the next modal message box and returns its text through the given string.
 void answerNextMessageBox(QString *text)
 {
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, text] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    answerNextDialog<QMessageBox>([text](QMessageBox *box) {
         *text = box->windowTitle() + QLatin1Char('|') + box->text();
         box->accept();
-        timer->deleteLater();
     });
-    timer->start(10);
 }
 
 // A firmware file, by default of 128 KiB: at the real line speed its upgrade takes about 12 s.
@@ -684,6 +677,8 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
         });
     };
     connectAndEdit();
+    if (QTest::currentTestFailed())
+        return;
 
     QString asked;
     answer("cancel", &asked);
@@ -701,6 +696,8 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     QVERIFY(statusBar->flashText().isEmpty());
 
     connectAndEdit();
+    if (QTest::currentTestFailed())
+        return;
     asked.clear();
     answer("saveButton", &asked);
     QVERIFY(window.close());

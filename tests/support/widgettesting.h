@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,12 +22,21 @@ inline void sendLeave(QWidget *widget)
 }
 
 // Answers the next modal dialog of type T once it is up, again until it has closed: a file
-// dialog that is still settling can refuse its first accept().
+// dialog that is still settling can refuse its first accept(). The answer belongs to the test
+// function (and data row) that asked for it: when that ended first, say because a check failed
+// before the dialog came, the answer is dropped instead of answering a later test's dialog with
+// references to locals that are gone.
 template <typename T, typename Answer> void answerNextDialog(Answer answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    const QByteArray function = QTest::currentTestFunction();
+    const QByteArray row = QTest::currentDataTag();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, function, row] {
+        if (function != QTest::currentTestFunction() || row != QTest::currentDataTag()) {
+            timer->deleteLater();
+            return;
+        }
         auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
