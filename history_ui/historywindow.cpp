@@ -15,12 +15,17 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 
 HistoryWindow::HistoryWindow(HistoryRecorder *recorder, QWidget *parent)
     : QDialog(parent), m_ui(new Ui::HistoryWindow), m_recorder(recorder),
       m_backups(new BackupListModel(this)), m_changes(new ChangeListModel(this))
 {
     m_ui->setupUi(this);
+    // The designed size is larger than a small screen: it opens with room to spare on the
+    // screen the program is on, its frame included.
+    if (const QScreen *screen = parent ? parent->screen() : this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size() * 0.9));
     m_ui->tableBackups->setModel(m_backups);
     m_ui->tableChanges->setModel(m_changes);
     m_ui->tableBackups->horizontalHeader()->setSectionResizeMode(BackupListModel::ReasonColumn,

@@ -6,9 +6,11 @@
 #include "statuswidget.h"
 #include "sysbutton.h"
 #include "titlewidget.h"
+#include "toolsettingpage.h"
 #include "toolwidget.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -177,6 +179,20 @@ void TstWindowFit::windowAndBarsFitTheScreen()
     // What is smaller than the view is shown whole once scrolled to.
     if (groupRect.width() <= shown.width() && groupRect.height() <= shown.height())
         QVERIFY(shown.contains(groupRect));
+
+    // So does the history window the tool page opens.
+    auto *historyButton = content->toolPage->findChild<QPushButton *>("pushButtonHistory");
+    QVERIFY(historyButton);
+    QTRY_VERIFY(historyButton->isEnabled());
+    historyButton->click();
+    QDialog *history = nullptr;
+    QTRY_VERIFY((history = content->toolPage->findChild<QDialog *>("HistoryWindow")) &&
+                history->isVisible());
+    QVERIFY2(screen.contains(history->frameGeometry()),
+             qPrintable(QStringLiteral("history window %1x%2")
+                            .arg(history->frameGeometry().width())
+                            .arg(history->frameGeometry().height())));
+    history->close();
 }
 
 void TstWindowFit::placeIsRememberedWithinTheScreen()
