@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using WidgetTesting::answerNextDialog;
@@ -133,10 +135,18 @@ bool useSimulator(const SimProcess &sim)
     return true;
 }
 
+// Shows the window and waits for the start-up's second half, which follows its first paint.
+bool showReady(mainWidget &window)
+{
+    window.show();
+    return QTest::qWaitFor([&window] { return window.isReady(); }, timeoutMs);
+}
+
 // Shows the window, clicks Connect and waits until the controller's parameters are read.
 bool connectAndRead(mainWidget &window)
 {
-    window.show();
+    if (!showReady(window))
+        return false;
     window.toolBarWidget()->connectButton->click();
     return QTest::qWaitFor([&window] { return window.link()->parametersRead(); }, 20000);
 }
@@ -163,6 +173,7 @@ private slots:
     void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
+    void clickBeforeTheStartUpEndsWaitsForIt();
     void failedConnectOffersConnectAgain();
     void silentControllerIsNamedInTheBar();
     void portListFollowsTheDevices();
@@ -323,8 +334,15 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
     }
     writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(port1));
 
+    // A window closed before its start-up's second half has not even looked at the saved port.
+    {
+        mainWidget early;
+    }
+    QCOMPARE(settingValue(QStringLiteral("System/Port")), port1);
+
     {
         mainWidget window;
+        QVERIFY(showReady(window));
         QComboBox *combo = window.toolBarWidget()->portComboBox;
         QVERIFY(combo->findData(port1) >= 0);
         QCOMPARE(window.toolBarWidget()->currentPortName(), port10);
@@ -347,8 +365,7 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
 void TstMainWidget::pageListSwitchesPagesAndFrameIsRounded()
 {
     mainWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showReady(window));
     QCOMPARE(window.size(), QSize(850, 600));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
 
@@ -374,12 +391,18 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
     {
         contentWidget withStyle(nullptr, &link, ProgramFiles::English);
         QVERIFY(!withStyle.styleSheet().isEmpty());
+        // The pages not shown first come later, once.
+        QCOMPARE(withStyle.stack->count(), 1);
+        withStyle.addHiddenPages();
+        withStyle.addHiddenPages();
+        QCOMPARE(withStyle.stack->count(), 3);
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^style sheet not found")));
     contentWidget content(nullptr, &link, ProgramFiles::English);
+    content.addHiddenPages();
     Q_INIT_RESOURCE(kavrel);
 
     QVERIFY(content.styleSheet().isEmpty());
@@ -394,7 +417,7 @@ void TstMainWidget::connectsToSimulatedController()
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
     QCOMPARE(toolBar->currentPortName(), sim.portPath());
@@ -432,6 +455,21 @@ void TstMainWidget::connectsToSimulatedController()
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
 }
 
+void TstMainWidget::clickBeforeTheStartUpEndsWaitsForIt()
+{
+    SimProcess sim;
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
+    mainWidget window;
+    window.show();
+    QVERIFY(!window.isReady());
+    // A real click, as the user's: the link, the keeper and the saved port are there for it.
+    QTest::mouseClick(window.toolBarWidget()->connectButton, Qt::LeftButton);
+    QVERIFY(window.isReady());
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(), QStringLiteral("Connected"),
+                              timeoutMs);
+    QCOMPARE(window.link()->portName(), sim.portPath());
+}
+
 void TstMainWidget::failedConnectOffersConnectAgain()
 {
     // A port that is not there (a device unplugged since the list was made).
@@ -439,11 +477,16 @@ void TstMainWidget::failedConnectOffersConnectAgain()
     const QString portPath = dir.filePath("ttyGone0");
 
     mainWidget window;
-    QSignalSpy lists(window.connectionKeeper(), &ConnectionKeeper::portsChanged);
-    window.show();
+    // Spying from the keeper's first moment on, so that its first list is not missed.
+    std::unique_ptr<QSignalSpy> lists;
+    connect(&window, &mainWidget::ready, this, [&window, &lists] {
+        lists = std::make_unique<QSignalSpy>(window.connectionKeeper(),
+                                             &ConnectionKeeper::portsChanged);
+    });
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     // After the watcher's first list, which would replace this one.
-    QVERIFY(lists.wait(timeoutMs));
+    QVERIFY(!lists->isEmpty() || lists->wait(timeoutMs));
     toolBar->updatePortCombo({portPath});
     QTRY_COMPARE(window.link()->portName(), portPath);
     toolBar->connectButton->click();
@@ -461,7 +504,7 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     toolBar->connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(), QStringLiteral("Connected"),
@@ -479,7 +522,7 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
 void TstMainWidget::portListFollowsTheDevices()
 {
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     QComboBox *combo = toolBar->portComboBox;
 
@@ -511,6 +554,7 @@ void TstMainWidget::unplugAndReturnReconnects()
     SimProcess sim({"--trace", "-", "--replug-after", "3", "--replug-gap", "1"});
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
+    QVERIFY(showReady(window));
     bool goneFromTheList = false;
     connect(window.connectionKeeper(), &ConnectionKeeper::portsChanged, this,
             [&goneFromTheList, &sim](const QList<PortEntry> &ports) {
@@ -563,7 +607,7 @@ void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()
     const QString firmware = writeFirmware(dir);
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     contentWidget *pages = window.pageContainer();
     updatesettingpage *page = pages->upgradePage;
@@ -660,7 +704,7 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     SimProcess sim;
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
     HistoryRecorder *history = window.history();
