@@ -3,6 +3,7 @@
 #include "connectionkeeper.h"
 #include "contentwidget.h"
 #include "feedbacksnapshot.h"
+#include "filedialogadjuster.h"
 #include "historyrecorder.h"
 #include "linklogger.h"
 #include "programfiles.h"
@@ -57,6 +58,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     // Dates, times and numbers follow the chosen language, not the system's.
     QLocale::setDefault(
         QLocale(m_language == ProgramFiles::Chinese ? QLocale::Chinese : QLocale::English));
+    // Qt's own file dialogs too.
+    new FileDialogAdjuster(this);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_picName = QStringLiteral("://images/frame.png");

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -247,12 +248,28 @@ void TstMainWidget::languageFromSettings_data()
     QTest::addColumn<bool>("englishChecked");
     QTest::addColumn<bool>("chineseChecked");
     QTest::addColumn<QString>("connectCaption");
+    QTest::addColumn<QString>("folderType"); // as Qt's file dialog lists a folder
+    QTest::addColumn<QString>("emptySize");  // and an empty file
 
-    QTest::newRow("no sys.ini") << QString() << true << false << "Connect";
-    QTest::newRow("no lang key") << "[System]\nPort=COM3\n" << true << false << "Connect";
-    QTest::newRow("English") << "[System]\nlang=0\n" << true << false << "Connect";
-    QTest::newRow("Chinese") << "[System]\nlang=1\n" << false << true << "连接";
-    QTest::newRow("other") << "[System]\nlang=2\n" << false << false << "Connect";
+    QTest::newRow("no sys.ini") << QString() << true << false << "Connect"
+                                << "Folder"
+                                << "0 bytes";
+    QTest::newRow("no lang key") << "[System]\nPort=COM3\n"
+                                 << true << false << "Connect"
+                                 << "Folder"
+                                 << "0 bytes";
+    QTest::newRow("English") << "[System]\nlang=0\n"
+                             << true << false << "Connect"
+                             << "Folder"
+                             << "0 bytes";
+    QTest::newRow("Chinese") << "[System]\nlang=1\n"
+                             << false << true << "连接"
+                             << "文件夹"
+                             << "0 字节";
+    QTest::newRow("other") << "[System]\nlang=2\n"
+                           << false << false << "Connect"
+                           << "Folder"
+                           << "0 bytes";
 }
 
 void TstMainWidget::languageFromSettings()
@@ -261,6 +278,8 @@ void TstMainWidget::languageFromSettings()
     QFETCH(bool, englishChecked);
     QFETCH(bool, chineseChecked);
     QFETCH(QString, connectCaption);
+    QFETCH(QString, folderType);
+    QFETCH(QString, emptySize);
     writeSettings(settings);
 
     mainWidget window;
@@ -278,6 +297,35 @@ void TstMainWidget::languageFromSettings()
     QCOMPARE(QLocale().language(), chineseChecked ? QLocale::Chinese : QLocale::English);
     const QString date = QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
     QVERIFY2(date.contains(chineseChecked ? "2026/12/13" : "12/13/26"), qPrintable(date));
+
+    // So does Qt's own file dialog, however it is opened, and it shows its dates whole: the file
+    // system model alone would give them in the system's locale and leave "Folder" untranslated.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QDateTime stamp(QDate(2026, 11, 2), QTime(14, 5));
+    {
+        QFile file(dir.filePath("a.syaf2"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(&window, QString(), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *details = dialog.findChild<QTreeView *>("treeView");
+    QVERIFY(details);
+    const QAbstractItemModel *listed = details->model();
+    QTRY_COMPARE(listed->rowCount(details->rootIndex()), 2);
+    const auto cell = [&](const char *name, int column) {
+        const QModelIndexList rows = listed->match(listed->index(0, 0, details->rootIndex()),
+                                                   Qt::DisplayRole, QString::fromLatin1(name));
+        return rows.isEmpty() ? QString() : rows.first().siblingAtColumn(column).data().toString();
+    };
+    QCOMPARE(cell("sub", 2), folderType);
+    QCOMPARE(cell("a.syaf2", 1), emptySize);
+    const QString listedDate = cell("a.syaf2", 3);
+    QCOMPARE(listedDate, QLocale().toString(stamp, QLocale::ShortFormat));
+    QVERIFY(details->columnWidth(3) > details->fontMetrics().horizontalAdvance(listedDate));
+    dialog.close();
 
     // Qt's own buttons speak the same language.
     if (chineseChecked && !QFile::exists(ProgramFiles::qtTranslationFile(ProgramFiles::Chinese)))
