@@ -32,19 +32,18 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
         qCWarning(lcApp) << "style sheet not found:" << styleFile.errorString();
     }
 
-    // Made in the stack: moving them into it later would work out their style sheets again.
-    // The pages not shown first wait until the window is on the screen.
-    stack = new QStackedWidget(this);
-    basicPage = new BasicSettingPage(stack, m_commrt, language);
-    stack->addWidget(basicPage);
-
     // Below the pages' own size the window does not squeeze them: they scroll.
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pageScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
+    stack = new QStackedWidget;
     scroll->setWidget(stack);
+    // Made in the stack, and the stack in its place: moving them later would work out their
+    // style sheets again. The pages not shown first wait until the window is on the screen.
+    basicPage = new BasicSettingPage(stack, m_commrt, language);
+    stack->addWidget(basicPage);
     fitToCurrentPage();
     scroll->viewport()->setAutoFillBackground(false);
     stack->setAutoFillBackground(false);
