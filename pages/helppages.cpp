@@ -6,14 +6,15 @@
 
 namespace {
 
-// Gives a help view its page when the view is first shown.
-class FirstShowLoader : public QObject
+// Gives a help view its page right after the view's first paint, so that the window it is in
+// appears without waiting for the file.
+class FirstPaintLoader : public QObject
 {
     Q_OBJECT
 public:
-    explicit FirstShowLoader(QTextBrowser *view) : QObject(view), m_view(view)
+    explicit FirstPaintLoader(QTextBrowser *view) : QObject(view), m_view(view)
     {
-        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
     }
 
     QUrl page;
@@ -21,16 +22,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view && event->type() == QEvent::Show) {
-            m_view->removeEventFilter(this);
-            m_view->setSource(page);
-            delete this;
-            return false;
+        if (watched == m_view->viewport() && event->type() == QEvent::Paint) {
+            m_view->viewport()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &FirstPaintLoader::loadPage, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void loadPage()
+    {
+        m_view->setSource(page);
+        delete this;
+    }
+
     QTextBrowser *m_view;
 };
 
@@ -53,14 +58,14 @@ void HelpPages::prepareView(QTextBrowser *view)
 
 void HelpPages::load(QTextBrowser *view, const QUrl &page)
 {
-    auto *pending = view->findChild<FirstShowLoader *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *pending = view->findChild<FirstPaintLoader *>(QString(), Qt::FindDirectChildrenOnly);
     if (view->isVisible()) {
         delete pending;
         view->setSource(page);
         return;
     }
     if (!pending)
-        pending = new FirstShowLoader(view);
+        pending = new FirstPaintLoader(view);
     pending->page = page;
 }
 

@@ -17,9 +17,9 @@ public:
     // of the page's other texts.
     static void prepareView(QTextBrowser *view);
 
-    // Shows the help page in the view: at once when the view is on screen, else at its first
-    // show, so that a page nobody opens reads no file and the window's first paint waits for no
-    // help page but those it shows. A later call before then replaces the page.
+    // Shows the help page in the view: at once when the view is on screen, else right after its
+    // first paint, so that a page nobody opens reads no file and the window's first paint waits
+    // for no help page. A later call before then replaces the page.
     static void load(QTextBrowser *view, const QUrl &page);
 };
 

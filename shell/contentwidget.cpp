@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
-    : QWidget(parent), m_commrt(commrt)
+    : QWidget(parent), m_commrt(commrt), m_language(language)
 {
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral("://images/bg.png"))));
@@ -32,22 +32,18 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
         qCWarning(lcApp) << "style sheet not found:" << styleFile.errorString();
     }
 
-    // Made in the stack: moving them into it later would work out their style sheets again.
-    stack = new QStackedWidget(this);
-    basicPage = new BasicSettingPage(stack, m_commrt, language);
-    toolPage = new ToolSettingPage(stack, m_commrt, language);
-    upgradePage = new updatesettingpage(stack, m_commrt, language);
-    stack->addWidget(basicPage);
-    stack->addWidget(toolPage);
-    stack->addWidget(upgradePage);
-
     // Below the pages' own size the window does not squeeze them: they scroll.
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pageScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
+    stack = new QStackedWidget;
     scroll->setWidget(stack);
+    // Made in the stack, and the stack in its place: moving them later would work out their
+    // style sheets again. The pages not shown first wait until the window is on the screen.
+    basicPage = new BasicSettingPage(stack, m_commrt, language);
+    stack->addWidget(basicPage);
     fitToCurrentPage();
     scroll->viewport()->setAutoFillBackground(false);
     stack->setAutoFillBackground(false);
@@ -56,11 +52,26 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
 
+    connect(basicPage, &BasicSettingPage::noticeStatusChanged, this,
+            &contentWidget::noticeStatusChanged);
+    // The link emits on this thread as each reply is handled, with that reply's record: every
+    // sample is shown and recorded once.
+    connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo);
+}
+
+void contentWidget::addHiddenPages()
+{
+    if (toolPage)
+        return;
+    toolPage = new ToolSettingPage(stack, m_commrt, m_language);
+    upgradePage = new updatesettingpage(stack, m_commrt, m_language);
+    stack->addWidget(toolPage);
+    stack->addWidget(upgradePage);
+    fitToCurrentPage();
+
     connect(toolPage, &ToolSettingPage::configurationLoaded, this,
             &contentWidget::configurationLoaded);
     connect(toolPage, &ToolSettingPage::noticeStatusChanged, this,
-            &contentWidget::noticeStatusChanged);
-    connect(basicPage, &BasicSettingPage::noticeStatusChanged, this,
             &contentWidget::noticeStatusChanged);
     connect(upgradePage, &updatesettingpage::displayCloseCOMPort, this,
             &contentWidget::displayCloseCOMPort);
@@ -68,9 +79,6 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::upgradeRunningChanged);
     connect(upgradePage, &updatesettingpage::upgradeRunning, toolPage,
             &ToolSettingPage::setUpgradeRunning);
-    // The link emits on this thread as each reply is handled, with that reply's record: every
-    // sample is shown and recorded once.
-    connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo);
     connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo);
 }
 
@@ -97,18 +105,20 @@ void contentWidget::fitToCurrentPage()
 
 bool contentWidget::upgradeRunning() const
 {
-    return upgradePage->isUpgradeRunning();
+    return upgradePage && upgradePage->isUpgradeRunning();
 }
 
 void contentWidget::stopUpgrade()
 {
-    upgradePage->cancelUpgrade();
+    if (upgradePage)
+        upgradePage->cancelUpgrade();
 }
 
 void contentWidget::updateAllPages()
 {
     basicPage->updatePage();
-    upgradePage->refreshDeviceInfo();
+    if (upgradePage)
+        upgradePage->refreshDeviceInfo();
 }
 
 void contentWidget::configurationLoaded()

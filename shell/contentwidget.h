@@ -11,17 +11,22 @@ class ToolSettingPage;
 class updatesettingpage;
 
 // The page area below the tool bar: the basic settings, tools and firmware upgrade pages in a
-// stack, in the order of the tool bar's page list.
+// stack, in the order of the tool bar's page list. Only the basic settings page, the one shown
+// first, is made with the area; the others follow in addHiddenPages().
 class contentWidget : public QWidget
 {
     Q_OBJECT
 public:
     contentWidget(QWidget *parent, Commrt *m_commrt, quint8 language);
 
+    // Makes the tools and upgrade pages; later calls do nothing.
+    void addHiddenPages();
+
     QStackedWidget *stack;
     BasicSettingPage *basicPage;
-    ToolSettingPage *toolPage;
-    updatesettingpage *upgradePage;
+    // Null until addHiddenPages().
+    ToolSettingPage *toolPage = nullptr;
+    updatesettingpage *upgradePage = nullptr;
 
     // A firmware upgrade is running on the upgrade page.
     bool upgradeRunning() const;
@@ -44,6 +49,7 @@ private:
     void fitToCurrentPage();
 
     Commrt *m_commrt;
+    quint8 m_language;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "connectionkeeper.h"
 #include "contentwidget.h"
 #include "feedbacksnapshot.h"
+#include "filedialogadjuster.h"
 #include "historyrecorder.h"
 #include "linklogger.h"
 #include "programfiles.h"
@@ -57,6 +58,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     // Dates, times and numbers follow the chosen language, not the system's.
     QLocale::setDefault(
         QLocale(m_language == ProgramFiles::Chinese ? QLocale::Chinese : QLocale::English));
+    // Qt's own file dialogs too.
+    new FileDialogAdjuster(this);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_picName = QStringLiteral("://images/frame.png");
@@ -80,6 +83,80 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     m_commrt = new Commrt;
     m_content = new contentWidget(this, m_commrt, m_language);
 
+    connect(m_toolBar, &toolWidget::portChosen, m_commrt, &Commrt::portNameChanged,
+            Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::statusChangedText, this, &mainWidget::showLinkStatus,
+            Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
+            &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
+    connect(m_commrt, &Commrt::bootloaderWaiting, m_statusBar, &statusWidget::showBootloaderWaiting,
+            Qt::QueuedConnection);
+    connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
+    connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
+    connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_content);
+    layout->addWidget(m_statusBar);
+    setUpKeys();
+    restoreWindowPlace();
+
+    connect(m_commrt, &Commrt::parametersChanged, m_content, &contentWidget::updateAllPages,
+            Qt::QueuedConnection);
+    connect(m_toolBar->pageList, &QListWidget::currentItemChanged, m_content,
+            &contentWidget::changePage);
+    connect(m_content, &contentWidget::noticeStatusChanged, m_statusBar,
+            qOverload<const QString &>(&statusWidget::statusTextChanged));
+    connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
+            &statusWidget::onDisplayCloseCOMPort);
+    connect(m_content, &contentWidget::upgradeRunningChanged, m_toolBar,
+            &toolWidget::setUpgradeRunning);
+    // A click or key before the first paint has queued the rest finds it done.
+    qApp->installEventFilter(this);
+}
+
+// The event loop has ended by now, so the link is deleted here rather than scheduled for
+// deletion: its destructor joins the send loop and closes the port. The pages go first since
+// they hold the link.
+mainWidget::~mainWidget()
+{
+    // Before the start-up's second half the saved port was not even looked at.
+    if (m_ready) {
+        QSettings settings(SettingsFile::path(), QSettings::IniFormat);
+        settings.setValue(portKey, m_commrt->portName());
+    }
+    delete m_keeper;
+    m_commrt->stop();
+    delete m_content;
+    delete m_commrt;
+}
+
+int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
+                               PortNaming::Rules rules)
+{
+    if (!PortNaming::isRestorable(saved, rules))
+        return -1;
+    int index = -1;
+    for (int i = 0; i < ports.size(); ++i) {
+        if (ports.at(i).contains(saved))
+            index = i;
+    }
+    return index;
+}
+
+void mainWidget::finishStartUp()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    qApp->removeEventFilter(this);
+    m_content->addHiddenPages();
+
     qRegisterMetaType<StringList>("StringList");
     // The keeper decides everything about the connection and keeps the port list; the bars
     // show what it decided.
@@ -101,51 +178,8 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
     // Queued after the link's own handling, so that no record of the closed link follows.
     connect(m_toolBar, &toolWidget::serialDisconnect, m_content->toolPage,
             &ToolSettingPage::linkClosed, Qt::QueuedConnection);
-    connect(m_toolBar, &toolWidget::portChosen, m_commrt, &Commrt::portNameChanged,
-            Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::statusChangedText, this, &mainWidget::showLinkStatus,
-            Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::gimbalStateChanged, m_statusBar,
-            &statusWidget::rightStateTextChanged, Qt::QueuedConnection);
-    connect(m_commrt, &Commrt::bootloaderWaiting, m_statusBar, &statusWidget::showBootloaderWaiting,
-            Qt::QueuedConnection);
     auto *linkLogger = new LinkLogger(m_commrt, this);
     connect(m_keeper, &ConnectionKeeper::connecting, linkLogger, &LinkLogger::portOpening);
-    connect(m_toolBar, &toolWidget::writeFlash, this, &mainWidget::onWriteFlash);
-    connect(m_toolBar, &toolWidget::runGimbal, this, &mainWidget::onRunGimbal);
-    connect(m_toolBar, &toolWidget::stopGimbal, this, &mainWidget::onStopGimbal);
-    setUpHistory();
-
-    m_commrt->start(QThread::InheritPriority);
-
-    const QList<PortEntry> available = PortList::available();
-    m_toolBar->showPorts(available);
-    const QStringList ports = PortList::names(available);
-    const int savedIndex = savedPortIndex(ports, settings.value(portKey).toString());
-    if (savedIndex >= 0) {
-        m_toolBar->portComboBox->setCurrentIndex(savedIndex);
-        m_commrt->setPortName(settings.value(portKey).toString());
-    }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_content->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_titleBar);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_content);
-    layout->addWidget(m_statusBar);
-    setUpKeys();
-    restoreWindowPlace();
-
-    connect(m_commrt, &Commrt::parametersChanged, m_content, &contentWidget::updateAllPages,
-            Qt::QueuedConnection);
-    connect(m_toolBar->pageList, &QListWidget::currentItemChanged, m_content,
-            &contentWidget::changePage);
-    connect(m_content, &contentWidget::noticeStatusChanged, m_statusBar,
-            qOverload<const QString &>(&statusWidget::statusTextChanged));
-    connect(m_content, &contentWidget::displayCloseCOMPort, m_statusBar,
-            &statusWidget::onDisplayCloseCOMPort);
     // The upgrade takes the port from the keeper before its run opens it, and gives it back at
     // the end; after a good upgrade the link connects again by itself and reads before it
     // writes.
@@ -158,36 +192,39 @@ mainWidget::mainWidget(QWidget *parent) : QWidget(parent)
         if (!running)
             m_keeper->givePortBack(false);
     });
-    connect(m_content, &contentWidget::upgradeRunningChanged, m_toolBar,
-            &toolWidget::setUpgradeRunning);
+    setUpHistory();
+
+    m_commrt->start(QThread::InheritPriority);
+
+    const QList<PortEntry> available = PortList::available();
+    m_toolBar->showPorts(available);
+    const QStringList ports = PortList::names(available);
+    const QString saved =
+        QSettings(SettingsFile::path(), QSettings::IniFormat).value(portKey).toString();
+    const int savedIndex = savedPortIndex(ports, saved);
+    if (savedIndex >= 0) {
+        m_toolBar->portComboBox->setCurrentIndex(savedIndex);
+        m_commrt->setPortName(saved);
+    }
+    emit ready();
 }
 
-// The event loop has ended by now, so the link is deleted here rather than scheduled for
-// deletion: its destructor joins the send loop and closes the port. The pages go first since
-// they hold the link.
-mainWidget::~mainWidget()
+bool mainWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    {
-        QSettings settings(SettingsFile::path(), QSettings::IniFormat);
-        settings.setValue(portKey, m_commrt->portName());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::ContextMenu:
+        finishStartUp();
+        break;
+    default:
+        break;
     }
-    delete m_keeper;
-    m_commrt->stop();
-    delete m_content;
-    delete m_commrt;
-}
-
-int mainWidget::savedPortIndex(const QStringList &ports, const QString &saved,
-                               PortNaming::Rules rules)
-{
-    if (!PortNaming::isRestorable(saved, rules))
-        return -1;
-    int index = -1;
-    for (int i = 0; i < ports.size(); ++i) {
-        if (ports.at(i).contains(saved))
-            index = i;
-    }
-    return index;
+    return QWidget::eventFilter(watched, event);
 }
 
 void mainWidget::setUpHistory()
@@ -271,6 +308,12 @@ void mainWidget::storeWindowPlace()
 
 void mainWidget::paintEvent(QPaintEvent *)
 {
+    // The window is on the screen: what it needs in order to be seen is done.
+    if (!m_startUpQueued) {
+        m_startUpQueued = true;
+        QMetaObject::invokeMethod(this, &mainWidget::finishStartUp, Qt::QueuedConnection);
+    }
+
     QBitmap mask(size());
     mask.fill(Qt::white);
     {
@@ -320,7 +363,7 @@ void mainWidget::closeEvent(QCloseEvent *event)
             return;
         }
         m_content->stopUpgrade();
-    } else if (!m_flashGuard->settle(tr("Close Kavrel IV?"))) {
+    } else if (m_flashGuard && !m_flashGuard->settle(tr("Close Kavrel IV?"))) {
         event->ignore();
         return;
     }

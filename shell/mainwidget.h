@@ -32,17 +32,30 @@ public:
 
     quint8 languageCode() const { return m_language; }
     Commrt *link() const { return m_commrt; }
+    // The start-up's second half, which the window's first paint does not wait for, has run:
+    // the link's thread, the connection keeper with its port list and the history are there.
+    bool isReady() const { return m_ready; }
+    // Null until ready.
     ConnectionKeeper *connectionKeeper() const { return m_keeper; }
     titleWidget *titleBarWidget() const { return m_titleBar; }
     toolWidget *toolBarWidget() const { return m_toolBar; }
     statusWidget *statusBarWidget() const { return m_statusBar; }
     contentWidget *pageContainer() const { return m_content; }
+    // Null until ready.
     HistoryRecorder *history() const { return m_history; }
     // The language menu as showLanguage() pops it up; the caller owns it.
     QMenu *createLanguageMenu();
 
+signals:
+    // The start-up's second half has run; emitted once.
+    void ready();
+
 protected:
+    // The first paint queues the start-up's second half.
     void paintEvent(QPaintEvent *event) override;
+    // Until ready, the user's first click or key runs the start-up's second half before it is
+    // handled, so that it finds the link, the keeper and the history there.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Return and Enter press the focused button, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
     // Asks first while a firmware upgrade runs, and while changes wait for the flash.
@@ -71,10 +84,13 @@ private:
     // when it went out.
     bool requestAction(quint8 code);
     void setUpHistory();
+    // What the window does not need to be seen: the link's thread, the connection keeper and
+    // the port list, the history. Runs once; later calls return at once.
+    void finishStartUp();
 
     QString m_picName;
     Commrt *m_commrt;
-    ConnectionKeeper *m_keeper;
+    ConnectionKeeper *m_keeper = nullptr;
     quint8 m_language;
     toolWidget *m_toolBar;
     statusWidget *m_statusBar;
@@ -82,6 +98,8 @@ private:
     titleWidget *m_titleBar;
     HistoryRecorder *m_history = nullptr;
     UnsavedFlashGuard *m_flashGuard = nullptr;
+    bool m_startUpQueued = false;
+    bool m_ready = false;
 };
 
 #endif

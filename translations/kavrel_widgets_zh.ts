@@ -24,4 +24,12 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogModel</name>
+    <message>
+        <location filename="../widgets/filedialogmodel.cpp" line="21"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+</context>
 </TS>

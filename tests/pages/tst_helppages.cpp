@@ -15,7 +15,8 @@ private slots:
 };
 
 // The tools page's help sits on a page of the window's stack that is hidden at start: it is read
-// when the user first opens that page, and from then on at once.
+// when the user first opens that page, just after the page first appears, and from then on at
+// once.
 void TestHelpPages::pageIsReadWhenItsViewIsShown()
 {
     QTemporaryDir dir;
@@ -41,8 +42,10 @@ void TestHelpPages::pageIsReadWhenItsViewIsShown()
     QVERIFY(view->source().isEmpty());
     QVERIFY(view->toPlainText().isEmpty());
 
+    // Read right after the view's first paint, which the window does not wait for.
     window.setCurrentIndex(1);
-    QCOMPARE(view->source(), page("second"));
+    QVERIFY(view->source().isEmpty());
+    QTRY_COMPARE(view->source(), page("second"));
     QCOMPARE(view->toPlainText(), QString("second page"));
 
     HelpPages::load(view, page("third"));

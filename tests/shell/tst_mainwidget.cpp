@@ -36,7 +36,10 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -126,10 +129,18 @@ bool useSimulator(const SimProcess &sim)
     return true;
 }
 
+// Shows the window and waits for the start-up's second half, which follows its first paint.
+bool showReady(mainWidget &window)
+{
+    window.show();
+    return QTest::qWaitFor([&window] { return window.isReady(); }, timeoutMs);
+}
+
 // Shows the window, clicks Connect and waits until the controller's parameters are read.
 bool connectAndRead(mainWidget &window)
 {
-    window.show();
+    if (!showReady(window))
+        return false;
     window.toolBarWidget()->connectButton->click();
     return QTest::qWaitFor([&window] { return window.link()->parametersRead(); }, 20000);
 }
@@ -156,6 +167,7 @@ private slots:
     void pagesBuiltWithoutStyleSheet();
 
     void connectsToSimulatedController();
+    void clickBeforeTheStartUpEndsWaitsForIt();
     void failedConnectOffersConnectAgain();
     void silentControllerIsNamedInTheBar();
     void portListFollowsTheDevices();
@@ -229,12 +241,28 @@ void TstMainWidget::languageFromSettings_data()
     QTest::addColumn<bool>("englishChecked");
     QTest::addColumn<bool>("chineseChecked");
     QTest::addColumn<QString>("connectCaption");
+    QTest::addColumn<QString>("folderType"); // as Qt's file dialog lists a folder
+    QTest::addColumn<QString>("emptySize");  // and an empty file
 
-    QTest::newRow("no sys.ini") << QString() << true << false << "Connect";
-    QTest::newRow("no lang key") << "[System]\nPort=COM3\n" << true << false << "Connect";
-    QTest::newRow("English") << "[System]\nlang=0\n" << true << false << "Connect";
-    QTest::newRow("Chinese") << "[System]\nlang=1\n" << false << true << "连接";
-    QTest::newRow("other") << "[System]\nlang=2\n" << false << false << "Connect";
+    QTest::newRow("no sys.ini") << QString() << true << false << "Connect"
+                                << "Folder"
+                                << "0 bytes";
+    QTest::newRow("no lang key") << "[System]\nPort=COM3\n"
+                                 << true << false << "Connect"
+                                 << "Folder"
+                                 << "0 bytes";
+    QTest::newRow("English") << "[System]\nlang=0\n"
+                             << true << false << "Connect"
+                             << "Folder"
+                             << "0 bytes";
+    QTest::newRow("Chinese") << "[System]\nlang=1\n"
+                             << false << true << "连接"
+                             << "文件夹"
+                             << "0 字节";
+    QTest::newRow("other") << "[System]\nlang=2\n"
+                           << false << false << "Connect"
+                           << "Folder"
+                           << "0 bytes";
 }
 
 void TstMainWidget::languageFromSettings()
@@ -243,6 +271,8 @@ void TstMainWidget::languageFromSettings()
     QFETCH(bool, englishChecked);
     QFETCH(bool, chineseChecked);
     QFETCH(QString, connectCaption);
+    QFETCH(QString, folderType);
+    QFETCH(QString, emptySize);
     writeSettings(settings);
 
     mainWidget window;
@@ -260,6 +290,35 @@ void TstMainWidget::languageFromSettings()
     QCOMPARE(QLocale().language(), chineseChecked ? QLocale::Chinese : QLocale::English);
     const QString date = QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
     QVERIFY2(date.contains(chineseChecked ? "2026/12/13" : "12/13/26"), qPrintable(date));
+
+    // So does Qt's own file dialog, however it is opened, and it shows its dates whole: the file
+    // system model alone would give them in the system's locale and leave "Folder" untranslated.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QDateTime stamp(QDate(2026, 11, 2), QTime(14, 5));
+    {
+        QFile file(dir.filePath("a.syaf2"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(&window, QString(), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *details = dialog.findChild<QTreeView *>("treeView");
+    QVERIFY(details);
+    const QAbstractItemModel *listed = details->model();
+    QTRY_COMPARE(listed->rowCount(details->rootIndex()), 2);
+    const auto cell = [&](const char *name, int column) {
+        const QModelIndexList rows = listed->match(listed->index(0, 0, details->rootIndex()),
+                                                   Qt::DisplayRole, QString::fromLatin1(name));
+        return rows.isEmpty() ? QString() : rows.first().siblingAtColumn(column).data().toString();
+    };
+    QCOMPARE(cell("sub", 2), folderType);
+    QCOMPARE(cell("a.syaf2", 1), emptySize);
+    const QString listedDate = cell("a.syaf2", 3);
+    QCOMPARE(listedDate, QLocale().toString(stamp, QLocale::ShortFormat));
+    QVERIFY(details->columnWidth(3) > details->fontMetrics().horizontalAdvance(listedDate));
+    dialog.close();
 
     // Qt's own buttons speak the same language.
     if (chineseChecked && !QFile::exists(ProgramFiles::qtTranslationFile(ProgramFiles::Chinese)))
@@ -316,8 +375,15 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
     }
     writeSettings(QStringLiteral("[System]\nPort=%1\n").arg(port1));
 
+    // A window closed before its start-up's second half has not even looked at the saved port.
+    {
+        mainWidget early;
+    }
+    QCOMPARE(settingValue(QStringLiteral("System/Port")), port1);
+
     {
         mainWidget window;
+        QVERIFY(showReady(window));
         QComboBox *combo = window.toolBarWidget()->portComboBox;
         QVERIFY(combo->findData(port1) >= 0);
         QCOMPARE(window.toolBarWidget()->currentPortName(), port10);
@@ -340,8 +406,7 @@ void TstMainWidget::savedPortRestoredAndStoredAgain()
 void TstMainWidget::pageListSwitchesPagesAndFrameIsRounded()
 {
     mainWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showReady(window));
     QCOMPARE(window.size(), QSize(850, 600));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
 
@@ -367,12 +432,18 @@ void TstMainWidget::pagesBuiltWithoutStyleSheet()
     {
         contentWidget withStyle(nullptr, &link, ProgramFiles::English);
         QVERIFY(!withStyle.styleSheet().isEmpty());
+        // The pages not shown first come later, once.
+        QCOMPARE(withStyle.stack->count(), 1);
+        withStyle.addHiddenPages();
+        withStyle.addHiddenPages();
+        QCOMPARE(withStyle.stack->count(), 3);
     }
 
     Q_CLEANUP_RESOURCE(kavrel);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^style sheet not found")));
     contentWidget content(nullptr, &link, ProgramFiles::English);
+    content.addHiddenPages();
     Q_INIT_RESOURCE(kavrel);
 
     QVERIFY(content.styleSheet().isEmpty());
@@ -387,7 +458,7 @@ void TstMainWidget::connectsToSimulatedController()
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
     QCOMPARE(toolBar->currentPortName(), sim.portPath());
@@ -425,6 +496,21 @@ void TstMainWidget::connectsToSimulatedController()
     QCOMPARE(toolBar->connectButton->text(), QStringLiteral("Connect"));
 }
 
+void TstMainWidget::clickBeforeTheStartUpEndsWaitsForIt()
+{
+    SimProcess sim;
+    QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
+    mainWidget window;
+    window.show();
+    QVERIFY(!window.isReady());
+    // A real click, as the user's: the link, the keeper and the saved port are there for it.
+    QTest::mouseClick(window.toolBarWidget()->connectButton, Qt::LeftButton);
+    QVERIFY(window.isReady());
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(), QStringLiteral("Connected"),
+                              timeoutMs);
+    QCOMPARE(window.link()->portName(), sim.portPath());
+}
+
 void TstMainWidget::failedConnectOffersConnectAgain()
 {
     // A port that is not there (a device unplugged since the list was made).
@@ -432,11 +518,16 @@ void TstMainWidget::failedConnectOffersConnectAgain()
     const QString portPath = dir.filePath("ttyGone0");
 
     mainWidget window;
-    QSignalSpy lists(window.connectionKeeper(), &ConnectionKeeper::portsChanged);
-    window.show();
+    // Spying from the keeper's first moment on, so that its first list is not missed.
+    std::unique_ptr<QSignalSpy> lists;
+    connect(&window, &mainWidget::ready, this, [&window, &lists] {
+        lists = std::make_unique<QSignalSpy>(window.connectionKeeper(),
+                                             &ConnectionKeeper::portsChanged);
+    });
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     // After the watcher's first list, which would replace this one.
-    QVERIFY(lists.wait(timeoutMs));
+    QVERIFY(!lists->isEmpty() || lists->wait(timeoutMs));
     toolBar->updatePortCombo({portPath});
     QTRY_COMPARE(window.link()->portName(), portPath);
     toolBar->connectButton->click();
@@ -454,7 +545,7 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     toolBar->connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusBarWidget()->statusText(), QStringLiteral("Connected"),
@@ -472,7 +563,7 @@ void TstMainWidget::silentControllerIsNamedInTheBar()
 void TstMainWidget::portListFollowsTheDevices()
 {
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     QComboBox *combo = toolBar->portComboBox;
 
@@ -504,6 +595,7 @@ void TstMainWidget::unplugAndReturnReconnects()
     SimProcess sim({"--trace", "-", "--replug-after", "3", "--replug-gap", "1"});
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
+    QVERIFY(showReady(window));
     bool goneFromTheList = false;
     connect(window.connectionKeeper(), &ConnectionKeeper::portsChanged, this,
             [&goneFromTheList, &sim](const QList<PortEntry> &ports) {
@@ -556,7 +648,7 @@ void TstMainWidget::upgradeLocksPortControlsAndCloseAsksFirst()
     const QString firmware = writeFirmware(dir);
 
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     contentWidget *pages = window.pageContainer();
     updatesettingpage *page = pages->upgradePage;
@@ -653,7 +745,7 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     SimProcess sim;
     QVERIFY2(useSimulator(sim), "gimbal-sim did not start");
     mainWidget window;
-    window.show();
+    QVERIFY(showReady(window));
     toolWidget *toolBar = window.toolBarWidget();
     statusWidget *statusBar = window.statusBarWidget();
     HistoryRecorder *history = window.history();

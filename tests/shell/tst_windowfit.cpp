@@ -66,11 +66,13 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
+// Shown, active, and with the start-up's second half (the pages not shown first among it) done.
 bool showWindow(mainWidget &window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window) &&
+           QTest::qWaitFor([&window] { return window.isReady(); });
 }
 
 } // namespace
@@ -143,6 +145,7 @@ void TstWindowFit::windowAndBarsFitTheScreen()
 
     // The pages keep their own size and scroll instead; their last group can be scrolled to.
     contentWidget *content = window.pageContainer();
+    QCOMPARE(content->stack->count(), 3);
     for (int i = content->stack->count() - 1; i >= 0; --i) {
         window.toolBarWidget()->pageList->setCurrentRow(i);
         QWidget *page = content->stack->currentWidget();
