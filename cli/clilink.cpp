@@ -3,14 +3,6 @@
 #include "commrt.h"
 #include "linkcodes.h"
 
-namespace {
-
-// Gimbal states the controller reports once Run or Stop has taken effect.
-constexpr quint8 stateStopped = 0;
-constexpr quint8 stateRunning = 2;
-
-} // namespace
-
 CliLink::CliLink(int answerTimeoutMs, QObject *parent)
     : QObject(parent), m_link(new Commrt), m_answerTimeoutMs(answerTimeoutMs)
 {
@@ -78,7 +70,7 @@ CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
     Expectation expectation;
     if (code == Run || code == Stop) {
         // Their results show only as the gimbal's state.
-        const quint8 wanted = code == Run ? stateRunning : stateStopped;
+        const GimbalState wanted = code == Run ? GimbalState::Run : GimbalState::Stop;
         expectation.telemetry = [wanted](const GimbalTelemetry &telemetry) {
             return telemetry.gimbalState == wanted;
         };

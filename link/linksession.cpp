@@ -50,7 +50,7 @@ LinkSession::Events LinkSession::connectStarted()
     // A new connection owes nothing to the silence of the last one.
     m_missed = 0;
     m_silenceReported = false;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     m_actionsSent = 0;
     restartReading(events);
     return events;
@@ -64,7 +64,7 @@ LinkSession::Events LinkSession::disconnected()
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     return events;
 }
 
@@ -89,7 +89,7 @@ LinkSession::Events LinkSession::portLost()
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     return events;
 }
 
@@ -135,7 +135,7 @@ LinkSession::Events LinkSession::frameSent()
     if (!m_silenceReported) {
         events.add(EventKind::Status, StatusDisconnected);
         m_silenceReported = true;
-        m_lastGimbalState = 255;
+        m_lastGimbalState.reset();
     }
     restartReading(events);
     return events;
@@ -166,10 +166,10 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     if ((action >= SaveFlash && action <= 6) || (failed && action >= Run && action <= 6))
         events.add(EventKind::Status, result);
 
-    const quint8 state = frame[LinkFrame::StateOffset];
+    const auto state = GimbalState(frame[LinkFrame::StateOffset]);
     if (state != m_lastGimbalState) {
         m_lastGimbalState = state;
-        events.add(EventKind::GimbalState, state);
+        events.add(EventKind::GimbalState, quint16(state));
     }
 
     RecordCodec::takeStatus(frame, telemetry);

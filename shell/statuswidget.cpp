@@ -137,22 +137,20 @@ void statusWidget::onDisplayCloseCOMPort()
     stateLabel->clear();
 }
 
-void statusWidget::rightStateTextChanged(quint8 state)
+void statusWidget::rightStateTextChanged(GimbalState state)
 {
     switch (state) {
-    case 0:
+    case GimbalState::Stop:
         stateLabel->setText(tr("Gimbal State : Stop"));
         break;
-    case 1:
+    case GimbalState::Pause:
         stateLabel->setText(tr("Gimbal State : Pause"));
         break;
-    case 2:
+    case GimbalState::Run:
         stateLabel->setText(tr("Gimbal State : Run"));
         break;
-    case SaveFlash:
+    case GimbalState::UnusualStop:
         stateLabel->setText(tr("Gimbal State : UnusualStop"));
-        break;
-    default:
         break;
     }
 }

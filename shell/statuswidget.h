@@ -1,6 +1,8 @@
 #ifndef STATUSWIDGET_H
 #define STATUSWIDGET_H
 
+#include "linkcodes.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -21,7 +23,7 @@ public slots:
     void statusTextChanged(quint16 code);
     void statusTextChanged(const QString &text);
     void onDisplayCloseCOMPort();
-    void rightStateTextChanged(quint8 state);
+    void rightStateTextChanged(GimbalState state);
     void onPortOpenFailed(const QString &portName, const QString &reason);
     // The port is open but the controller has stopped answering on it.
     void showNoAnswer(const QString &portName);

@@ -347,7 +347,7 @@ void TestLinkCodec::telemetryRoundTrip()
 {
     // The simulator's encoding rounds to the wire's resolution and keeps the sign.
     GimbalTelemetry in = {};
-    in.gimbalState = 3;
+    in.gimbalState = GimbalState::UnusualStop;
     in.deviceType = 27;
     in.firmwareVersion = 12;
     in.roll = -12.345f;
@@ -366,7 +366,7 @@ void TestLinkCodec::telemetryRoundTrip()
     GimbalTelemetry out = {};
     RecordCodec::takeStatus(frame, out);
     RecordCodec::takeTelemetry(frame, out);
-    QCOMPARE(out.gimbalState, quint8(3));
+    QCOMPARE(out.gimbalState, GimbalState::UnusualStop);
     QCOMPARE(out.firmwareVersion, quint8(12));
     QCOMPARE(out.roll, float(-1235 / 100.0));
     QCOMPARE(out.heading, float(17999 / 100.0));

@@ -100,7 +100,7 @@ void TstShellBars::statusCodes()
 
     statusWidget bar;
     bar.statusTextChanged(QStringLiteral("before"));
-    bar.rightStateTextChanged(2);
+    bar.rightStateTextChanged(GimbalState::Run);
     bar.statusTextChanged(quint16(code));
 
     QCOMPARE(bar.statusText(), status.isEmpty() ? QStringLiteral("before") : status);
@@ -126,8 +126,8 @@ void TstShellBars::gimbalStates()
     QFETCH(QString, text);
 
     statusWidget bar;
-    bar.rightStateTextChanged(1);
-    bar.rightStateTextChanged(quint8(state));
+    bar.rightStateTextChanged(GimbalState::Pause);
+    bar.rightStateTextChanged(GimbalState(state));
     QCOMPARE(bar.stateText(), text.isEmpty() ? QStringLiteral("Gimbal State : Pause") : text);
     QVERIFY(bar.statusText().isEmpty());
 }
@@ -135,7 +135,7 @@ void TstShellBars::gimbalStates()
 void TstShellBars::statusNoticesAndPortClosed()
 {
     statusWidget bar;
-    bar.rightStateTextChanged(0);
+    bar.rightStateTextChanged(GimbalState::Stop);
     bar.statusTextChanged(QStringLiteral("Run Gimbal Now..."));
     QCOMPARE(bar.statusText(), QStringLiteral("Run Gimbal Now..."));
 
