@@ -1,5 +1,6 @@
 #include "clilink.h"
 
+#include "actionresult.h"
 #include "commrt.h"
 #include "linkcodes.h"
 
@@ -18,12 +19,12 @@ CliLink::CliLink(int answerTimeoutMs, QObject *parent)
             finish(Outcome::Done);
     });
     connect(m_link, &Commrt::statusChangedText, this, [this](quint16 code) {
+        const ActionResult::Outcome action = ActionResult::fromStatus(code).outcome();
         if (code == StatusDisconnected)
             finish(Outcome::NoAnswer);
-        else if ((code & ~0xFF) == StatusActionUnconfirmed)
+        else if (action == ActionResult::Outcome::Unconfirmed)
             finish(Outcome::Unconfirmed);
-        else if (code != StatusConnected && (code & ActionFailed) &&
-                 code < StatusParametersUploading)
+        else if (action == ActionResult::Outcome::Failed)
             finish(Outcome::Refused);
         else if (m_expectation.status && m_expectation.status(code))
             finish(Outcome::Done);
@@ -75,7 +76,10 @@ CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
             return telemetry.gimbalState == wanted;
         };
     } else {
-        expectation.status = [code](quint16 status) { return status == code; };
+        const ActionResult done(code, ActionResult::Outcome::Done);
+        expectation.status = [done](quint16 status) {
+            return ActionResult::fromStatus(status) == done;
+        };
     }
     m_link->setAction(code);
     return wait(resultTimeoutMs, expectation);

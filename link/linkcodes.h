@@ -37,7 +37,8 @@ enum LinkRequest : quint8 {
     TelemetryExtra = 0x22,
 };
 
-// Codes of Commrt::statusChangedText besides the action results 3..6 and 0x81..0x86.
+// Codes of Commrt::statusChangedText besides the action results 3..6 and 0x81..0x86, which
+// ActionResult reads.
 enum LinkStatus : quint16 {
     StatusParametersUploading = 0xFB,
     StatusParametersUploaded = 0xFC,

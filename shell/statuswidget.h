@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class ActionResult;
 class QLabel;
 
 // The status bar: the last link or command status on the left; on the right whether changes
@@ -35,6 +36,9 @@ public slots:
     void setUnsavedChanges(bool unsaved);
 
 private:
+    // The text for an action's result; empty for none, and for an action the bar has no text for.
+    static QString actionText(const ActionResult &result);
+
     QLabel *statusLabel;
     QLabel *stateLabel;
     QLabel *flashLabel;

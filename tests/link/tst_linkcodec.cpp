@@ -1,3 +1,4 @@
+#include "actionresult.h"
 #include "frameparser.h"
 #include "linkcodes.h"
 #include "linkframe.h"
@@ -103,6 +104,8 @@ private slots:
     void actionResults_data();
     void actionResults();
     void unansweredActionEnds();
+    void statusCodesOfActions_data();
+    void statusCodesOfActions();
     void disconnectAlwaysReports();
 };
 
@@ -591,6 +594,48 @@ void TestLinkCodec::actionResults()
     }
     QCOMPARE(got, statuses);
     QCOMPARE(link.session.action(), quint8(cleared ? NoAction : CalibAngles));
+}
+
+void TestLinkCodec::statusCodesOfActions_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("outcome");
+
+    using Outcome = ActionResult::Outcome;
+    const int none = int(Outcome::None);
+    const int done = int(Outcome::Done);
+    const int failed = int(Outcome::Failed);
+    const int unconfirmed = int(Outcome::Unconfirmed);
+    QTest::newRow("0") << 0 << 0 << none;
+    QTest::newRow("run done") << 1 << 1 << done;
+    QTest::newRow("6 done") << 6 << 6 << done;
+    QTest::newRow("7") << 7 << 0 << none;
+    QTest::newRow("0x80") << 0x80 << 0 << none;
+    QTest::newRow("run failed") << 0x81 << 1 << failed;
+    QTest::newRow("6 failed") << 0x86 << 6 << failed;
+    QTest::newRow("0x87") << 0x87 << 0 << none;
+    QTest::newRow("uploading") << int(StatusParametersUploading) << 0 << none;
+    QTest::newRow("connected") << int(StatusConnected) << 0 << none;
+    QTest::newRow("disconnected") << int(StatusDisconnected) << 0 << none;
+    QTest::newRow("0x100") << 0x100 << 0 << none;
+    QTest::newRow("save unconfirmed") << 0x103 << 3 << unconfirmed;
+    QTest::newRow("0x107") << 0x107 << 0 << none;
+    QTest::newRow("0x203") << 0x203 << 0 << none;
+}
+
+void TestLinkCodec::statusCodesOfActions()
+{
+    QFETCH(int, code);
+    QFETCH(int, action);
+    QFETCH(int, outcome);
+
+    const ActionResult result = ActionResult::fromStatus(quint16(code));
+    QCOMPARE(int(result.action()), action);
+    QCOMPARE(int(result.outcome()), outcome);
+    // What the link reports reads back as the same result.
+    if (result.outcome() != ActionResult::Outcome::None)
+        QCOMPARE(int(result.statusCode()), code);
 }
 
 void TestLinkCodec::unansweredActionEnds()
