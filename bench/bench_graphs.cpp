@@ -68,7 +68,7 @@ GimbalTelemetry record(int n)
         return amplitude * std::sin(n * 12.9898 + k * 78.233) * 0.5;
     };
     GimbalTelemetry r = {};
-    r.gimbalState = 2;
+    r.gimbalState = GimbalState::Run;
     r.pitch = float(30 * std::sin(t / 3));
     r.roll = float(0.3 * std::sin(t * 3.7));
     r.heading = float(std::remainder(10 * t, 360.0));

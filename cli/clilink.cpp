@@ -1,15 +1,8 @@
 #include "clilink.h"
 
+#include "actionresult.h"
 #include "commrt.h"
 #include "linkcodes.h"
-
-namespace {
-
-// Gimbal states the controller reports once Run or Stop has taken effect.
-constexpr quint8 stateStopped = 0;
-constexpr quint8 stateRunning = 2;
-
-} // namespace
 
 CliLink::CliLink(int answerTimeoutMs, QObject *parent)
     : QObject(parent), m_link(new Commrt), m_answerTimeoutMs(answerTimeoutMs)
@@ -26,12 +19,12 @@ CliLink::CliLink(int answerTimeoutMs, QObject *parent)
             finish(Outcome::Done);
     });
     connect(m_link, &Commrt::statusChangedText, this, [this](quint16 code) {
+        const ActionResult::Outcome action = ActionResult::fromStatus(code).outcome();
         if (code == StatusDisconnected)
             finish(Outcome::NoAnswer);
-        else if ((code & ~0xFF) == StatusActionUnconfirmed)
+        else if (action == ActionResult::Outcome::Unconfirmed)
             finish(Outcome::Unconfirmed);
-        else if (code != StatusConnected && (code & ActionFailed) &&
-                 code < StatusParametersUploading)
+        else if (action == ActionResult::Outcome::Failed)
             finish(Outcome::Refused);
         else if (m_expectation.status && m_expectation.status(code))
             finish(Outcome::Done);
@@ -78,12 +71,15 @@ CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
     Expectation expectation;
     if (code == Run || code == Stop) {
         // Their results show only as the gimbal's state.
-        const quint8 wanted = code == Run ? stateRunning : stateStopped;
+        const GimbalState wanted = code == Run ? GimbalState::Run : GimbalState::Stop;
         expectation.telemetry = [wanted](const GimbalTelemetry &telemetry) {
             return telemetry.gimbalState == wanted;
         };
     } else {
-        expectation.status = [code](quint16 status) { return status == code; };
+        const ActionResult done(code, ActionResult::Outcome::Done);
+        expectation.status = [done](quint16 status) {
+            return ActionResult::fromStatus(status) == done;
+        };
     }
     m_link->setAction(code);
     return wait(resultTimeoutMs, expectation);

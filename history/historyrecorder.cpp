@@ -1,5 +1,6 @@
 #include "historyrecorder.h"
 
+#include "actionresult.h"
 #include "commrt.h"
 #include "logcategories.h"
 #include "parametertable.h"
@@ -97,18 +98,12 @@ void HistoryRecorder::onUploaded(const ParameterUpload &upload)
 
 void HistoryRecorder::onStatus(quint16 code)
 {
-    switch (code) {
-    case SaveFlash:
+    if (ActionResult::fromStatus(code) == ActionResult(SaveFlash, ActionResult::Outcome::Done)) {
         if (m_store && m_store->markSavedToFlash())
             emit changesUpdated();
         setUnsaved(false);
-        break;
-    case StatusDisconnected:
-    case StatusUnconnected:
+    } else if (code == StatusDisconnected || code == StatusUnconnected) {
         m_backedUpThisConnection = false;
-        break;
-    default:
-        break;
     }
 }
 

@@ -37,6 +37,7 @@ Commrt::Commrt(QObject *parent) : QThread(parent)
     qRegisterMetaType<StringList>("StringList");
     qRegisterMetaType<ParameterUpload>();
     qRegisterMetaType<GimbalTelemetry>();
+    qRegisterMetaType<GimbalState>();
 }
 
 Commrt::~Commrt()
@@ -351,7 +352,7 @@ void Commrt::emitEvent(const Outgoing &outgoing)
         emit statusChangedText(event.value);
         break;
     case LinkSession::EventKind::GimbalState:
-        emit gimbalStateChanged(quint8(event.value));
+        emit gimbalStateChanged(GimbalState(event.value));
         break;
     case LinkSession::EventKind::ParametersChanged:
         emit parametersChanged();

@@ -87,7 +87,7 @@ signals:
     void parametersChanged();
     void telemetryChanged(const GimbalTelemetry &telemetry);
     void statusChangedText(quint16 code);
-    void gimbalStateChanged(quint8 state);
+    void gimbalStateChanged(GimbalState state);
     // An upload ended: acknowledged, or cut off before the controller acknowledged it.
     void parametersUploaded(const ParameterUpload &upload);
     // The port named by portName could not be opened; reason is the system's error text.

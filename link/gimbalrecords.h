@@ -1,6 +1,8 @@
 #ifndef GIMBALRECORDS_H
 #define GIMBALRECORDS_H
 
+#include "linkcodes.h"
+
 #include <QMetaType>
 #include <QtGlobal>
 
@@ -42,7 +44,7 @@ struct ExtParam
 
 struct GimbalTelemetry
 {
-    quint8 gimbalState; // 0 stop, 1 pause, 2 run, 3 unusual stop
+    GimbalState gimbalState;
     quint8 deviceType;
     quint8 firmwareVersion; // version times 10
     float roll;             // degrees

@@ -14,6 +14,15 @@ enum GimbalAction : quint8 {
     CalibSensors = 5,
 };
 
+// The gimbal's state, byte 3 of every reply. A controller may report other values; they are
+// passed on as they are.
+enum class GimbalState : quint8 {
+    Stop = 0,
+    Pause = 1,
+    Run = 2,
+    UnusualStop = 3,
+};
+
 // Added to an action code in a result: the action failed.
 constexpr quint8 ActionFailed = 0x80;
 
@@ -28,7 +37,8 @@ enum LinkRequest : quint8 {
     TelemetryExtra = 0x22,
 };
 
-// Codes of Commrt::statusChangedText besides the action results 3..6 and 0x81..0x86.
+// Codes of Commrt::statusChangedText besides the action results 3..6 and 0x81..0x86, which
+// ActionResult reads.
 enum LinkStatus : quint16 {
     StatusParametersUploading = 0xFB,
     StatusParametersUploaded = 0xFC,

@@ -1,5 +1,6 @@
 #include "linksession.h"
 
+#include "actionresult.h"
 #include "linkcodes.h"
 #include "linkframe.h"
 #include "recordcodec.h"
@@ -53,7 +54,7 @@ LinkSession::Events LinkSession::connectStarted()
     // A new connection owes nothing to the silence of the last one.
     m_missed = 0;
     m_silenceReported = false;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     m_actionsSent = 0;
     restartReading(events);
     return events;
@@ -67,7 +68,7 @@ LinkSession::Events LinkSession::disconnected()
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     return events;
 }
 
@@ -92,7 +93,7 @@ LinkSession::Events LinkSession::portLost()
     m_connected = false;
     m_hold = true;
     m_request = NoRequest;
-    m_lastGimbalState = 255;
+    m_lastGimbalState.reset();
     return events;
 }
 
@@ -103,7 +104,8 @@ LinkSession::Events LinkSession::buildFrame(quint8 *frame, const GimbalParam &pa
     if (m_action != NoAction) {
         if (m_actionFrames >= ActionTimeoutFrames) {
             // Nothing answered it: it stops going out, and a result that still comes is shown.
-            events.add(EventKind::Status, StatusActionUnconfirmed + m_action);
+            events.add(EventKind::Status,
+                       ActionResult(m_action, ActionResult::Outcome::Unconfirmed).statusCode());
             m_action = NoAction;
         } else {
             ++m_actionFrames;
@@ -138,7 +140,7 @@ LinkSession::Events LinkSession::frameSent()
     if (!m_silenceReported) {
         events.add(EventKind::Status, StatusDisconnected);
         m_silenceReported = true;
-        m_lastGimbalState = 255;
+        m_lastGimbalState.reset();
     }
     restartReading(events);
     return events;
@@ -160,19 +162,19 @@ LinkSession::Events LinkSession::handleReply(const quint8 *frame, GimbalParam &p
     // the one the user has asked for since. A result that answers no action sent on this
     // connection (the controller may report 6, which the program never sends) ends the pending
     // one as well: nothing else would.
-    const quint8 result = frame[LinkFrame::ActionOffset];
-    const quint8 action = result & ~ActionFailed;
-    const bool failed = result & ActionFailed;
+    const ActionResult result = ActionResult::fromReply(frame[LinkFrame::ActionOffset]);
+    const quint8 action = result.action();
     const bool sentBefore = action < 32 && (m_actionsSent & (1u << action));
-    if (m_action != NoAction && result != NoAction && (action == m_action || !sentBefore))
+    if (m_action != NoAction && result.outcome() != ActionResult::Outcome::None &&
+        (action == m_action || !sentBefore))
         m_action = NoAction;
-    if ((action >= SaveFlash && action <= 6) || (failed && action >= Run && action <= 6))
-        events.add(EventKind::Status, result);
+    if (result.reported())
+        events.add(EventKind::Status, result.statusCode());
 
-    const quint8 state = frame[LinkFrame::StateOffset];
+    const auto state = GimbalState(frame[LinkFrame::StateOffset]);
     if (state != m_lastGimbalState) {
         m_lastGimbalState = state;
-        events.add(EventKind::GimbalState, state);
+        events.add(EventKind::GimbalState, quint16(state));
     }
 
     RecordCodec::takeStatus(frame, telemetry);

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 // The link's request state and what replies and sent frames do to it, without ports, threads
 // or signals: Commrt keeps one under its lock and emits the events each step returns.
 class LinkSession
@@ -113,7 +115,7 @@ private:
     bool m_parametersRead = false;
     quint16 m_missed = 0;
     quint8 m_deviceType = 0;
-    quint8 m_lastGimbalState = 255;
+    std::optional<GimbalState> m_lastGimbalState; // none: the next state reported is news
     LinkStatistics m_statistics;
     // The controller's block as last read or acknowledged, and the upload under way.
     GimbalParam m_controllerParams = {};

@@ -65,7 +65,7 @@ void RecordCodec::takeExtParams(const quint8 *frame, ExtParam &ext)
 
 void RecordCodec::putStatus(quint8 *frame, const GimbalTelemetry &telemetry)
 {
-    frame[LinkFrame::StateOffset] = telemetry.gimbalState;
+    frame[LinkFrame::StateOffset] = quint8(telemetry.gimbalState);
     frame[LinkFrame::DeviceTypeOffset] = telemetry.deviceType;
     frame[LinkFrame::FirmwareOffset] = telemetry.firmwareVersion;
     setScaled(frame, LinkFrame::RollOffset, telemetry.roll, 100.0);
@@ -75,7 +75,7 @@ void RecordCodec::putStatus(quint8 *frame, const GimbalTelemetry &telemetry)
 
 void RecordCodec::takeStatus(const quint8 *frame, GimbalTelemetry &telemetry)
 {
-    telemetry.gimbalState = frame[LinkFrame::StateOffset];
+    telemetry.gimbalState = GimbalState(frame[LinkFrame::StateOffset]);
     telemetry.deviceType = frame[LinkFrame::DeviceTypeOffset];
     telemetry.firmwareVersion = frame[LinkFrame::FirmwareOffset];
     telemetry.roll = getScaled(frame, LinkFrame::RollOffset, 100.0);

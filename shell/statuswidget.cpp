@@ -1,5 +1,6 @@
 #include "statuswidget.h"
 
+#include "actionresult.h"
 #include "linkcodes.h"
 
 #include <QHBoxLayout>
@@ -57,36 +58,6 @@ void statusWidget::statusTextChanged(quint16 code)
 {
     QString text;
     switch (code) {
-    case Run:
-        text = tr("Gimbal Run CMD Uploaded");
-        break;
-    case Stop:
-        text = tr("Gimbal Stop CMD Uploaded");
-        break;
-    case SaveFlash:
-        text = tr("Parameters Saved OK");
-        break;
-    case CalibAngles:
-        text = tr("Angles Calibrated OK");
-        break;
-    case CalibSensors:
-        text = tr("Sensors Calibrated OK");
-        break;
-    case ActionFailed | Run:
-        text = tr("Gimbal Run CMD Error");
-        break;
-    case ActionFailed | Stop:
-        text = tr("Gimbal Stop CMD Error");
-        break;
-    case ActionFailed | SaveFlash:
-        text = tr("Save Flash CMD Error");
-        break;
-    case ActionFailed | CalibAngles:
-        text = tr("Angles Calibrated Error");
-        break;
-    case ActionFailed | CalibSensors:
-        text = tr("Sensor Calib CMD Error");
-        break;
     case StatusParametersUploading:
         text = tr("<h6><font color=#ff0000>Parameters Uploading...</font></h6>");
         break;
@@ -105,25 +76,50 @@ void statusWidget::statusTextChanged(quint16 code)
         text = tr("Disconnected");
         stateLabel->clear();
         break;
-    case StatusActionUnconfirmed + Run:
-        text = tr("The controller did not confirm the Run command");
-        break;
-    case StatusActionUnconfirmed + Stop:
-        text = tr("The controller did not confirm the Stop command");
-        break;
-    case StatusActionUnconfirmed + SaveFlash:
-        text = tr("The controller did not confirm saving to flash");
-        break;
-    case StatusActionUnconfirmed + CalibAngles:
-        text = tr("The controller did not confirm the angle calibration");
-        break;
-    case StatusActionUnconfirmed + CalibSensors:
-        text = tr("The controller did not confirm the sensor calibration");
-        break;
     default:
-        return;
+        text = actionText(ActionResult::fromStatus(code));
+        if (text.isEmpty())
+            return;
     }
     statusLabel->setText(text);
+}
+
+QString statusWidget::actionText(const ActionResult &result)
+{
+    struct Texts
+    {
+        quint8 action;
+        const char *done;
+        const char *failed;
+        const char *unconfirmed;
+    };
+    static const Texts texts[] = {
+        {Run, QT_TR_NOOP("Gimbal Run CMD Uploaded"), QT_TR_NOOP("Gimbal Run CMD Error"),
+         QT_TR_NOOP("The controller did not confirm the Run command")},
+        {Stop, QT_TR_NOOP("Gimbal Stop CMD Uploaded"), QT_TR_NOOP("Gimbal Stop CMD Error"),
+         QT_TR_NOOP("The controller did not confirm the Stop command")},
+        {SaveFlash, QT_TR_NOOP("Parameters Saved OK"), QT_TR_NOOP("Save Flash CMD Error"),
+         QT_TR_NOOP("The controller did not confirm saving to flash")},
+        {CalibAngles, QT_TR_NOOP("Angles Calibrated OK"), QT_TR_NOOP("Angles Calibrated Error"),
+         QT_TR_NOOP("The controller did not confirm the angle calibration")},
+        {CalibSensors, QT_TR_NOOP("Sensors Calibrated OK"), QT_TR_NOOP("Sensor Calib CMD Error"),
+         QT_TR_NOOP("The controller did not confirm the sensor calibration")},
+    };
+    for (const Texts &t : texts) {
+        if (t.action != result.action())
+            continue;
+        switch (result.outcome()) {
+        case ActionResult::Outcome::None:
+            break;
+        case ActionResult::Outcome::Done:
+            return tr(t.done);
+        case ActionResult::Outcome::Failed:
+            return tr(t.failed);
+        case ActionResult::Outcome::Unconfirmed:
+            return tr(t.unconfirmed);
+        }
+    }
+    return {};
 }
 
 void statusWidget::statusTextChanged(const QString &text)
@@ -137,22 +133,20 @@ void statusWidget::onDisplayCloseCOMPort()
     stateLabel->clear();
 }
 
-void statusWidget::rightStateTextChanged(quint8 state)
+void statusWidget::rightStateTextChanged(GimbalState state)
 {
     switch (state) {
-    case 0:
+    case GimbalState::Stop:
         stateLabel->setText(tr("Gimbal State : Stop"));
         break;
-    case 1:
+    case GimbalState::Pause:
         stateLabel->setText(tr("Gimbal State : Pause"));
         break;
-    case 2:
+    case GimbalState::Run:
         stateLabel->setText(tr("Gimbal State : Run"));
         break;
-    case SaveFlash:
+    case GimbalState::UnusualStop:
         stateLabel->setText(tr("Gimbal State : UnusualStop"));
-        break;
-    default:
         break;
     }
 }

@@ -1,8 +1,11 @@
 #ifndef STATUSWIDGET_H
 #define STATUSWIDGET_H
 
+#include "linkcodes.h"
+
 #include <QWidget>
 
+class ActionResult;
 class QLabel;
 
 // The status bar: the last link or command status on the left; on the right whether changes
@@ -21,7 +24,7 @@ public slots:
     void statusTextChanged(quint16 code);
     void statusTextChanged(const QString &text);
     void onDisplayCloseCOMPort();
-    void rightStateTextChanged(quint8 state);
+    void rightStateTextChanged(GimbalState state);
     void onPortOpenFailed(const QString &portName, const QString &reason);
     // The port is open but the controller has stopped answering on it.
     void showNoAnswer(const QString &portName);
@@ -33,6 +36,9 @@ public slots:
     void setUnsavedChanges(bool unsaved);
 
 private:
+    // The text for an action's result; empty for none, and for an action the bar has no text for.
+    static QString actionText(const ActionResult &result);
+
     QLabel *statusLabel;
     QLabel *stateLabel;
     QLabel *flashLabel;

@@ -214,17 +214,6 @@ void toolWidget::refreshDevices()
     emit askCommrtThreadUpdateDevices();
 }
 
-void toolWidget::updatePortCombo(const QStringList &names)
-{
-    QList<PortEntry> ports;
-    for (const QString &name : names) {
-        PortEntry entry;
-        entry.name = name;
-        ports << entry;
-    }
-    showPorts(ports);
-}
-
 void toolWidget::showPorts(const QList<PortEntry> &ports)
 {
     const QString chosen = currentPortName();

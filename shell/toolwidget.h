@@ -45,7 +45,6 @@ signals:
 
 public slots:
     void connectPort();
-    void updatePortCombo(const QStringList &names);
     // Lists the ports with what is behind them, keeping the chosen one while it exists, and
     // while connected also when it has gone; a single new device while none is connected
     // becomes the chosen one.

@@ -1,5 +1,6 @@
 #include "unsavedflashguard.h"
 
+#include "actionresult.h"
 #include "commrt.h"
 #include "historyrecorder.h"
 
@@ -50,9 +51,10 @@ bool UnsavedFlashGuard::saveToFlash()
     bool saved = false;
     const auto connection =
         connect(m_link, &Commrt::statusChangedText, &loop, [&loop, &saved](quint16 code) {
-            if (code == SaveFlash)
-                saved = true;
-            else if (code != (ActionFailed | SaveFlash) && code != StatusDisconnected)
+            const ActionResult result = ActionResult::fromStatus(code);
+            if (result.action() == SaveFlash)
+                saved = result.outcome() == ActionResult::Outcome::Done;
+            else if (code != StatusDisconnected)
                 return;
             loop.quit();
         });

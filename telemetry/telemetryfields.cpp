@@ -24,7 +24,7 @@ double value(const GimbalTelemetry &t, Field field)
 {
     switch (field) {
     case State:
-        return t.gimbalState;
+        return quint8(t.gimbalState);
     case Tilt:
         return t.pitch;
     case Roll:

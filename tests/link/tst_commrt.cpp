@@ -31,8 +31,8 @@ public:
             &link, &Commrt::statusChangedText, this, [this](quint16 code) { statuses << code; },
             Qt::QueuedConnection);
         connect(
-            &link, &Commrt::gimbalStateChanged, this, [this](quint8 state) { states << state; },
-            Qt::QueuedConnection);
+            &link, &Commrt::gimbalStateChanged, this,
+            [this](GimbalState state) { states << int(state); }, Qt::QueuedConnection);
         connect(
             &link, &Commrt::parametersChanged, this, [this] { ++parameters; },
             Qt::QueuedConnection);

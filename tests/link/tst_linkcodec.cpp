@@ -1,3 +1,4 @@
+#include "actionresult.h"
 #include "frameparser.h"
 #include "linkcodes.h"
 #include "linkframe.h"
@@ -104,6 +105,8 @@ private slots:
     void actionResults_data();
     void actionResults();
     void unansweredActionEnds();
+    void statusCodesOfActions_data();
+    void statusCodesOfActions();
     void disconnectAlwaysReports();
 };
 
@@ -349,7 +352,7 @@ void TestLinkCodec::telemetryRoundTrip()
 {
     // The simulator's encoding rounds to the wire's resolution and keeps the sign.
     GimbalTelemetry in = {};
-    in.gimbalState = 3;
+    in.gimbalState = GimbalState::UnusualStop;
     in.deviceType = 27;
     in.firmwareVersion = 12;
     in.roll = -12.345f;
@@ -368,7 +371,7 @@ void TestLinkCodec::telemetryRoundTrip()
     GimbalTelemetry out = {};
     RecordCodec::takeStatus(frame, out);
     RecordCodec::takeTelemetry(frame, out);
-    QCOMPARE(out.gimbalState, quint8(3));
+    QCOMPARE(out.gimbalState, GimbalState::UnusualStop);
     QCOMPARE(out.firmwareVersion, quint8(12));
     QCOMPARE(out.roll, float(-1235 / 100.0));
     QCOMPARE(out.heading, float(17999 / 100.0));
@@ -629,6 +632,48 @@ void TestLinkCodec::actionResults()
     }
     QCOMPARE(got, statuses);
     QCOMPARE(link.session.action(), quint8(cleared ? NoAction : CalibAngles));
+}
+
+void TestLinkCodec::statusCodesOfActions_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("outcome");
+
+    using Outcome = ActionResult::Outcome;
+    const int none = int(Outcome::None);
+    const int done = int(Outcome::Done);
+    const int failed = int(Outcome::Failed);
+    const int unconfirmed = int(Outcome::Unconfirmed);
+    QTest::newRow("0") << 0 << 0 << none;
+    QTest::newRow("run done") << 1 << 1 << done;
+    QTest::newRow("6 done") << 6 << 6 << done;
+    QTest::newRow("7") << 7 << 0 << none;
+    QTest::newRow("0x80") << 0x80 << 0 << none;
+    QTest::newRow("run failed") << 0x81 << 1 << failed;
+    QTest::newRow("6 failed") << 0x86 << 6 << failed;
+    QTest::newRow("0x87") << 0x87 << 0 << none;
+    QTest::newRow("uploading") << int(StatusParametersUploading) << 0 << none;
+    QTest::newRow("connected") << int(StatusConnected) << 0 << none;
+    QTest::newRow("disconnected") << int(StatusDisconnected) << 0 << none;
+    QTest::newRow("0x100") << 0x100 << 0 << none;
+    QTest::newRow("save unconfirmed") << 0x103 << 3 << unconfirmed;
+    QTest::newRow("0x107") << 0x107 << 0 << none;
+    QTest::newRow("0x203") << 0x203 << 0 << none;
+}
+
+void TestLinkCodec::statusCodesOfActions()
+{
+    QFETCH(int, code);
+    QFETCH(int, action);
+    QFETCH(int, outcome);
+
+    const ActionResult result = ActionResult::fromStatus(quint16(code));
+    QCOMPARE(int(result.action()), action);
+    QCOMPARE(int(result.outcome()), outcome);
+    // What the link reports reads back as the same result.
+    if (result.outcome() != ActionResult::Outcome::None)
+        QCOMPARE(int(result.statusCode()), code);
 }
 
 void TestLinkCodec::unansweredActionEnds()

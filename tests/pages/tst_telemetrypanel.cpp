@@ -68,7 +68,7 @@ QList<double> replyValues(const QByteArray &frame)
     const auto *bytes = reinterpret_cast<const quint8 *>(frame.constData());
     RecordCodec::takeStatus(bytes, t);
     RecordCodec::takeTelemetry(bytes, t);
-    return {double(t.gimbalState),
+    return {double(quint8(t.gimbalState)),
             t.pitch,
             t.roll,
             t.heading,

@@ -528,7 +528,9 @@ void TstMainWidget::failedConnectOffersConnectAgain()
     toolWidget *toolBar = window.toolBarWidget();
     // After the watcher's first list, which would replace this one.
     QVERIFY(!lists->isEmpty() || lists->wait(timeoutMs));
-    toolBar->updatePortCombo({portPath});
+    PortEntry gone;
+    gone.name = portPath;
+    toolBar->showPorts({gone});
     QTRY_COMPARE(window.link()->portName(), portPath);
     toolBar->connectButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(

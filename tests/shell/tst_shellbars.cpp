@@ -25,6 +25,18 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// A port list as the watcher reports it, of ports known by their names only.
+QList<PortEntry> portsNamed(const QStringList &names)
+{
+    QList<PortEntry> ports;
+    for (const QString &name : names) {
+        PortEntry port;
+        port.name = name;
+        ports << port;
+    }
+    return ports;
+}
+
 } // namespace
 
 using WidgetTesting::sendEnter;
@@ -100,7 +112,7 @@ void TstShellBars::statusCodes()
 
     statusWidget bar;
     bar.statusTextChanged(QStringLiteral("before"));
-    bar.rightStateTextChanged(2);
+    bar.rightStateTextChanged(GimbalState::Run);
     bar.statusTextChanged(quint16(code));
 
     QCOMPARE(bar.statusText(), status.isEmpty() ? QStringLiteral("before") : status);
@@ -126,8 +138,8 @@ void TstShellBars::gimbalStates()
     QFETCH(QString, text);
 
     statusWidget bar;
-    bar.rightStateTextChanged(1);
-    bar.rightStateTextChanged(quint8(state));
+    bar.rightStateTextChanged(GimbalState::Pause);
+    bar.rightStateTextChanged(GimbalState(state));
     QCOMPARE(bar.stateText(), text.isEmpty() ? QStringLiteral("Gimbal State : Pause") : text);
     QVERIFY(bar.statusText().isEmpty());
 }
@@ -135,7 +147,7 @@ void TstShellBars::gimbalStates()
 void TstShellBars::statusNoticesAndPortClosed()
 {
     statusWidget bar;
-    bar.rightStateTextChanged(0);
+    bar.rightStateTextChanged(GimbalState::Stop);
     bar.statusTextChanged(QStringLiteral("Run Gimbal Now..."));
     QCOMPARE(bar.statusText(), QStringLiteral("Run Gimbal Now..."));
 
@@ -217,33 +229,35 @@ void TstShellBars::barFollowsTheConnectionWithoutAsking()
 void TstShellBars::portListKeepsTheChoice()
 {
     toolWidget bar;
-    bar.updatePortCombo({QStringLiteral("COM3"), QStringLiteral("COM4")});
+    bar.showPorts(portsNamed({QStringLiteral("COM3"), QStringLiteral("COM4")}));
     bar.portComboBox->setCurrentIndex(1);
     QSignalSpy chosen(&bar, &toolWidget::portChosen);
 
     // The chosen port stays chosen while it exists; others come and go around it.
-    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM4")});
+    bar.showPorts(
+        portsNamed({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM4")}));
     QCOMPARE(bar.portComboBox->count(), 3);
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM4"));
     QVERIFY(chosen.isEmpty());
 
     // It went: the first port is chosen and named.
-    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2")});
+    bar.showPorts(portsNamed({QStringLiteral("COM10"), QStringLiteral("COM2")}));
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM10"));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.last().at(0).toString(), QStringLiteral("COM10"));
 
     // One new device while none is connected is the one the user wants; not while connected.
-    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7")});
+    bar.showPorts(
+        portsNamed({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7")}));
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
     bar.connectButton->click();
-    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM7"),
-                         QStringLiteral("COM8")});
+    bar.showPorts(portsNamed({QStringLiteral("COM10"), QStringLiteral("COM2"),
+                              QStringLiteral("COM7"), QStringLiteral("COM8")}));
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
     // While connected, the chosen port stays chosen when its device goes away: the link waits
     // for it. Once disconnected, the list drops it.
     chosen.clear();
-    bar.updatePortCombo({QStringLiteral("COM10"), QStringLiteral("COM2")});
+    bar.showPorts(portsNamed({QStringLiteral("COM10"), QStringLiteral("COM2")}));
     QCOMPARE(bar.currentPortName(), QStringLiteral("COM7"));
     QVERIFY(chosen.isEmpty());
     bar.connectButton->click();

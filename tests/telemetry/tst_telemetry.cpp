@@ -22,7 +22,7 @@ namespace {
 GimbalTelemetry record(int n)
 {
     GimbalTelemetry t = {};
-    t.gimbalState = 2;
+    t.gimbalState = GimbalState::Run;
     t.pitch = -12.34f + n;
     t.roll = 0.25f;
     t.heading = 179.99f;

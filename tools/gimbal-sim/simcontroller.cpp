@@ -27,10 +27,6 @@ const QString traceOption = QStringLiteral("trace");
 const QString vibrationOption = QStringLiteral("vibration");
 const QString vibrationAmplitudeOption = QStringLiteral("vibration-amplitude");
 
-constexpr quint8 GimbalStop = 0;
-constexpr quint8 GimbalPause = 1;
-constexpr quint8 GimbalRun = 2;
-
 // A parameter block as a freshly set-up gimbal carries it.
 GimbalParam initialParams()
 {
@@ -157,7 +153,7 @@ SimController::SimController(const QCommandLineParser &parser)
     m_corruptPercent = int(corrupt);
     m_status.deviceType = quint8(deviceType);
     m_status.firmwareVersion = quint8(firmware);
-    m_status.gimbalState = GimbalRun;
+    m_status.gimbalState = GimbalState::Run;
     m_random.seed(quint32(seed));
 
     const auto decimal = [&](const QString &option, double low, double high, double &out) {
@@ -272,11 +268,11 @@ void SimController::act(quint8 action)
     }
     switch (action) {
     case Run:
-        m_status.gimbalState = GimbalRun;
+        m_status.gimbalState = GimbalState::Run;
         m_pendingResult = action;
         return;
     case Stop:
-        m_status.gimbalState = GimbalStop;
+        m_status.gimbalState = GimbalState::Stop;
         m_pendingResult = action;
         return;
     default:
@@ -290,7 +286,7 @@ void SimController::act(quint8 action)
         // The gimbal holds still while it calibrates.
         m_stateBeforeBusy = m_status.gimbalState;
         if (action != SaveFlash)
-            m_status.gimbalState = GimbalPause;
+            m_status.gimbalState = GimbalState::Pause;
     }
 }
 

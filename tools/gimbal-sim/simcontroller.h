@@ -53,7 +53,7 @@ private:
     // The action being carried out (0 none), when it is done, and results not yet reported.
     quint8 m_busyAction = 0;
     qint64 m_busyUntil = 0;
-    quint8 m_stateBeforeBusy = 0;
+    GimbalState m_stateBeforeBusy = GimbalState::Stop;
     quint8 m_pendingResult = 0;
     // The action whose result went out in the last reply: the PC may repeat it once more
     // before it has read that reply.

@@ -93,10 +93,10 @@ void SimMotion::swing(Axis &axis, double rest, double push, double dt)
     axis.setpoint = axis.angle;
 }
 
-void SimMotion::step(double dt, quint8 gimbalState, const GimbalParam &params)
+void SimMotion::step(double dt, GimbalState gimbalState, const GimbalParam &params)
 {
     m_time += dt;
-    if (gimbalState == 2) {
+    if (gimbalState == GimbalState::Run) {
         // Tilt in rate control integrates the stick, in angle control the stick is the angle.
         const double tilt = stick(0, params) / 100.0;
         if (params.pitch_ar_mode == 0)
@@ -118,7 +118,7 @@ void SimMotion::step(double dt, quint8 gimbalState, const GimbalParam &params)
         drive(m_roll, m_roll.setpoint, params.roll_max_rate, dt);
         drive(m_pitch, m_pitch.setpoint, params.pitch_max_rate, dt);
         drive(m_heading, m_heading.setpoint, params.heading_max_rate, dt);
-    } else if (gimbalState == 1) {
+    } else if (gimbalState == GimbalState::Pause) {
         m_roll.rate = m_pitch.rate = m_heading.rate = 0;
     } else {
         // Motors off: the camera hangs, nudged by the hand holding the gimbal.
@@ -130,7 +130,7 @@ void SimMotion::step(double dt, quint8 gimbalState, const GimbalParam &params)
     }
 }
 
-void SimMotion::advance(double seconds, quint8 gimbalState, const GimbalParam &params)
+void SimMotion::advance(double seconds, GimbalState gimbalState, const GimbalParam &params)
 {
     // Long gaps (nobody asking) are skipped over rather than replayed step by step.
     if (seconds - m_time > 10)

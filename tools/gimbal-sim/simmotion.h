@@ -26,7 +26,7 @@ public:
     void configure(quint32 seed, const Vibration &vibration);
 
     // Advances the model to `seconds` since the start.
-    void advance(double seconds, quint8 gimbalState, const GimbalParam &params);
+    void advance(double seconds, GimbalState gimbalState, const GimbalParam &params);
     // Attitude, RC, accelerometer and gyroscope values as the controller reports them.
     void fill(GimbalTelemetry &telemetry, const GimbalParam &params);
 
@@ -38,7 +38,7 @@ private:
         double setpoint = 0;
     };
 
-    void step(double dt, quint8 gimbalState, const GimbalParam &params);
+    void step(double dt, GimbalState gimbalState, const GimbalParam &params);
     void drive(Axis &axis, double target, double maxRate, double dt);
     static void swing(Axis &axis, double rest, double push, double dt);
     double stick(int function, const GimbalParam &params) const;
