@@ -224,8 +224,12 @@ QStringList PortNaming::announcedVirtualPorts()
         const QString device = announcedDevice(path);
         if (device.isEmpty())
             continue; // not ours: left alone
-        // A simulator that died without withdrawing leaves a file whose device is gone.
-        if (QFileInfo::exists(device))
+        // A simulator that died without withdrawing leaves a file whose device is gone, or
+        // whose pseudo-terminal number another program has been given since: that device is
+        // newer than the file that announced it.
+        const QFileInfo deviceFile(device);
+        if (deviceFile.exists() &&
+            deviceFile.metadataChangeTime() <= QFileInfo(path).lastModified())
             ports << device;
         else
             QFile::remove(path);

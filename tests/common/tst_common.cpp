@@ -141,6 +141,23 @@ void TestCommon::virtualPortAnnouncement()
     PortNaming::withdrawVirtualPort(live);
     QVERIFY(!QFile::exists(live));
     QVERIFY(PortNaming::announcedVirtualPorts().isEmpty());
+
+    // The device's name given to another device since (a dead simulator's pseudo-terminal
+    // number taken by a new one): the device is newer than its announcement.
+    const QString reused = PortNaming::announceVirtualPort(present);
+    QFile announcement(reused);
+    QVERIFY(announcement.open(QIODevice::ReadWrite));
+    QVERIFY(announcement.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                     QFileDevice::FileModificationTime));
+    announcement.close();
+    QVERIFY(PortNaming::announcedVirtualPorts().isEmpty());
+    QVERIFY2(!QFile::exists(reused), "a reused name loses its announcement");
+
+    PortNaming::announceVirtualPort(present);
+    QCOMPARE(PortNaming::announcedVirtualPorts(), QStringList{present});
+    PortNaming::withdrawVirtualPort(live);
+    QVERIFY(!QFile::exists(live));
+    QVERIFY(PortNaming::announcedVirtualPorts().isEmpty());
 }
 
 void TestCommon::foreignFilesInAnnouncementFolder()
