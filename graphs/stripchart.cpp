@@ -227,21 +227,37 @@ void StripChart::paintEvent(QPaintEvent *)
     };
     const QFontMetrics metrics = fontMetrics();
     painter.setPen(gridColor);
+    // On a short plot not every line gets a label: one never covers the one below it.
+    double labelledAbove = plot.bottom() + metrics.height();
     for (double v = std::ceil(m_low / step) * step; v <= m_high; v += step) {
         const double y = yOf(v);
         painter.setPen(gridColor);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(textColor);
         const QStaticText &label = scaleText(scaleLabel(std::abs(v) < step / 2 ? 0 : v, step));
-        painter.drawStaticText(
-            QPointF(left - 3 - label.size().width(), y - label.size().height() / 2), label);
+        const double top = y - label.size().height() / 2;
+        if (top + label.size().height() > labelledAbove)
+            continue;
+        labelledAbove = top;
+        painter.setPen(textColor);
+        painter.drawStaticText(QPointF(left - 3 - label.size().width(), top), label);
     }
     if (!m_valueTitle.isEmpty()) {
+        // Along the plot and the margin above it (the time axis's title sits below): a short
+        // plot's title needs that room.
+        const double band = plot.bottom();
         painter.save();
-        painter.translate(0, plot.center().y());
+        // A title longer than that is set smaller, down to 70 %, before it is shortened.
+        const double needed = metrics.horizontalAdvance(m_valueTitle);
+        if (needed > band) {
+            QFont smaller = font();
+            smaller.setPointSizeF(font().pointSizeF() * qMax(0.7, band / needed));
+            painter.setFont(smaller);
+        }
+        const QFontMetrics titleMetrics = painter.fontMetrics();
+        painter.translate(0, band / 2);
         painter.rotate(-90);
-        painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
-                         Qt::AlignCenter, m_valueTitle);
+        painter.drawText(QRectF(-band / 2, 0, band, titleMetrics.height()), Qt::AlignCenter,
+                         titleMetrics.elidedText(m_valueTitle, Qt::ElideRight, int(band)));
         painter.restore();
     }
     drawTimeAxis(painter, plot);
