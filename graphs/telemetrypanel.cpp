@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 using namespace TelemetryFields;
@@ -179,13 +181,35 @@ void TelemetryPanel::stopRecording()
 
 void TelemetryPanel::showRecordedFile()
 {
-    const QFileInfo file(m_recorder.fileName());
-    m_ui->labelRecordedFile->setText(
-        tr("Recorded to <a href=\"%1\">%2</a>")
-            .arg(QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded),
-                 file.fileName().toHtmlEscaped()));
+    m_recordedFile = QFileInfo(m_recorder.fileName()).absoluteFilePath();
     m_ui->labelRecordedFile->setToolTip(
-        tr("%1 (click to open its folder)").arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+        tr("%1 (click to open its folder)").arg(QDir::toNativeSeparators(m_recordedFile)));
+    fitRecordedFile();
+}
+
+void TelemetryPanel::fitRecordedFile()
+{
+    if (m_recordedFile.isEmpty())
+        return;
+    QLabel *label = m_ui->labelRecordedFile;
+    const QFileInfo file(m_recordedFile);
+    const auto text = [&file](const QString &name) {
+        return tr("Recorded to <a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded),
+                 name.toHtmlEscaped());
+    };
+    // The file's name gives way in its middle where the row is short; the tooltip has it all.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int around =
+        metrics.horizontalAdvance(QTextDocumentFragment::fromHtml(text(QString())).toPlainText());
+    const int room = qMax(0, label->contentsRect().width() - around - metrics.averageCharWidth());
+    label->setText(text(metrics.elidedText(file.fileName(), Qt::ElideMiddle, room)));
+}
+
+void TelemetryPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitRecordedFile();
 }
 
 QString TelemetryPanel::proposedFileName()

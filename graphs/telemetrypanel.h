@@ -38,6 +38,9 @@ public slots:
     // The user disconnected: the graphs empty and a recording ends.
     void linkClosed();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void onRecordClicked();
     void onPauseToggled(bool paused);
@@ -49,6 +52,8 @@ private:
     void showRecordState();
     // Tells where the last recording went, with a link to its folder.
     void showRecordedFile();
+    // Shows the recorded file's name as far as the row has room for it.
+    void fitRecordedFile();
     void updateCharts();
     void showNotice(const QString &text);
 
@@ -57,6 +62,7 @@ private:
     SampleRing m_history;
     QElapsedTimer m_clock;
     TelemetryRecorder m_recorder;
+    QString m_recordedFile; // absolute path of the last recording, empty before one ended
 };
 
 #endif

@@ -295,7 +295,11 @@ void TestTelemetryPanel::recordProposesNameAndTellsWhereItWent()
     QSettings(SettingsFile::path(), QSettings::IniFormat)
         .setValue(QStringLiteral("Folders/Recordings"), folder);
 
+    // At the width the tool page gives it.
     TelemetryPanel panel;
+    panel.resize(570, 220);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto *record = panel.findChild<QPushButton *>(QStringLiteral("pushButtonRecord"));
     QString proposed;
     WidgetTesting::answerNextDialog<QFileDialog>([&proposed](QFileDialog *dialog) {
@@ -318,12 +322,21 @@ void TestTelemetryPanel::recordProposesNameAndTellsWhereItWent()
     QVERIFY(!panel.recorder().isRecording());
     QVERIFY(QFile::exists(proposed));
     auto *where = panel.findChild<QLabel *>(QStringLiteral("labelRecordedFile"));
-    QVERIFY(where->text().contains(QFileInfo(proposed).fileName()));
+    // Readable in the row: it fits, with the name's start and end; the tooltip says it all.
+    QVERIFY2(
+        where->sizeHint().width() <= where->width(),
+        qPrintable(QStringLiteral("%1 in %2").arg(where->sizeHint().width()).arg(where->width())));
+    QVERIFY2(where->text().contains(QStringLiteral(">tele")) &&
+                 where->text().contains(QStringLiteral(".csv<")),
+             qPrintable(where->text()));
     QVERIFY(where->openExternalLinks());
     const QString href =
         QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(where->text()).captured(1);
     QCOMPARE(QUrl(href), QUrl::fromLocalFile(folder));
     QVERIFY(where->toolTip().contains(QDir::toNativeSeparators(proposed)));
+    // Given room, the whole name.
+    panel.resize(1200, 220);
+    QTRY_VERIFY2(where->text().contains(QFileInfo(proposed).fileName()), qPrintable(where->text()));
     QFile::remove(SettingsFile::path());
 }
 
