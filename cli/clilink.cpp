@@ -60,6 +60,13 @@ CliLink::Outcome CliLink::open(const QString &portName)
     return wait(m_answerTimeoutMs, expectation);
 }
 
+CliLink::Outcome CliLink::readTelemetry()
+{
+    Expectation expectation;
+    expectation.telemetry = [] { return true; };
+    return wait(m_answerTimeoutMs, expectation);
+}
+
 CliLink::Outcome CliLink::writeAndReadBack(const GimbalParam &params)
 {
     if (m_link->setParameters(params) != Commrt::WriteResult::Accepted)
