@@ -675,7 +675,7 @@ int CliSession::station(QCommandLineParser &parser)
     if (boards == 0 && !options.watch)
         return fail(ExitStatus::NoAnswer,
                     tr("No port answered as the controller or its bootloader; nothing was done."));
-    const QString summary = tr("%n board(s): %1 passed, %2 failed.", nullptr, boards)
+    const QString summary = tr("Boards: %1 passed, %2 failed.")
                                 .arg(outcome.passed.size())
                                 .arg(outcome.failed.size());
     const QString failed = outcome.failed.isEmpty()

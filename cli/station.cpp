@@ -68,9 +68,9 @@ void Station::interrupt()
         m_stopping = true;
         stopWatching();
         if (!m_boards.isEmpty())
-            m_display.note(tr("Taking no more boards; waiting for %n board(s) to finish. Ctrl+C "
-                              "again stops them.",
-                              nullptr, int(m_boards.size())));
+            m_display.note(tr("Taking no more boards; %1 still at work. Ctrl+C again stops "
+                              "them.")
+                               .arg(m_boards.size()));
         quitWhenIdle();
         return;
     }

@@ -119,6 +119,9 @@ StationRun::Verdict StationRun::steps()
     const bool inBootloader = outcome == CliLink::Outcome::InBootloader;
     if (inBootloader) {
         m_report.insert(QStringLiteral("firmwareBefore"), QJsonValue::Null);
+        m_report.insert(QStringLiteral("backup"), QJsonValue::Null);
+        m_report.insert(QStringLiteral("backupNote"),
+                        tr("no backup was possible: the board waited in its bootloader"));
         if (!m_job.recover || m_job.firmware.path.isEmpty()) {
             endStep(Result::Failed,
                     tr("the controller waits in its bootloader, its firmware missing; "
@@ -180,13 +183,8 @@ bool StationRun::readIdentity(const QString &versionKey)
 bool StationRun::backUp(bool inBootloader)
 {
     beginStep(backupStep);
-    if (inBootloader) {
-        const QString note = tr("no backup was possible: the board waited in its bootloader");
-        m_report.insert(QStringLiteral("backup"), QJsonValue::Null);
-        m_report.insert(QStringLiteral("backupNote"), note);
-        endStep(Result::Skipped, note);
-        return true;
-    }
+    if (inBootloader)
+        return endStep(Result::Skipped, m_report.value(QStringLiteral("backupNote")).toString());
     m_report.insert(QStringLiteral("parametersBefore"), parameterObject(m_held));
     // Beside the file that changes the board: the firmware, else the configuration.
     const QString beside =
