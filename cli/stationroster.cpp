@@ -1,26 +1,30 @@
 #include "stationroster.h"
 
-StationRoster::StationRoster(const QStringList &portNames) : m_names(portNames) {}
+#include <algorithm>
 
-QString StationRoster::identity(const PortEntry &port)
-{
-    return port.serialNumber.isEmpty() ? QStringLiteral("port:") + port.name
-                                       : QStringLiteral("serial:") + port.serialNumber;
-}
+StationRoster::StationRoster(const QStringList &portNames) : m_names(portNames) {}
 
 QList<PortEntry> StationRoster::arrivals(const QList<PortEntry> &ports)
 {
-    QList<PortEntry> arrived;
-    QSet<QString> present;
+    QList<PortEntry> considered;
+    QHash<QString, int> serialCount;
     for (const PortEntry &port : ports) {
         if (!m_names.isEmpty() && !m_names.contains(port.name))
             continue;
-        const QString id = identity(port);
-        if (present.contains(id))
-            continue;
+        considered << port;
+        if (!port.serialNumber.isEmpty())
+            ++serialCount[port.serialNumber];
+    }
+    QList<PortEntry> arrived;
+    QSet<QString> present;
+    const QList<QString> going = m_turns.values();
+    for (const PortEntry &port : std::as_const(considered)) {
+        const QString id = serialCount.value(port.serialNumber) == 1
+                               ? QStringLiteral("serial:") + port.serialNumber
+                               : QStringLiteral("port:") + port.name;
         present.insert(id);
-        if (!m_present.contains(id) && !m_running.contains(id)) {
-            m_running.insert(id);
+        if (!m_present.contains(id) && !going.contains(id) && !m_turns.contains(port.name)) {
+            m_turns.insert(port.name, id);
             arrived << port;
         }
     }
@@ -46,10 +50,5 @@ QStringList StationRoster::departures(const QList<PortEntry> &ports) const
 
 void StationRoster::finished(const PortEntry &port)
 {
-    m_running.remove(identity(port));
-}
-
-bool StationRoster::isRunning(const PortEntry &port) const
-{
-    return m_running.contains(identity(port));
+    m_turns.remove(port.name);
 }
