@@ -121,8 +121,8 @@ void CliFlash::showProgress(int percent)
     const int filled = percent * barWidth / 100;
     m_barOpen = true;
     *m_messages << QStringLiteral("\r[%1%2] %3%")
-                      .arg(QString(filled, QLatin1Char('#')),
-                           QString(barWidth - filled, QLatin1Char(' ')))
-                      .arg(percent, 3)
-               << Qt::flush;
+                       .arg(QString(filled, QLatin1Char('#')),
+                            QString(barWidth - filled, QLatin1Char(' ')))
+                       .arg(percent, 3)
+                << Qt::flush;
 }

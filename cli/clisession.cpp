@@ -152,8 +152,9 @@ const QList<CliSession::Command> &CliSession::commands()
                 "per board."),
              false,
              {{firmwareOption, tr("Write this firmware to every board."), tr("file")},
-              {configOption, tr("Write this parameter file to every board, then read back and "
-                                "verify."),
+              {configOption,
+               tr("Write this parameter file to every board, then read back and "
+                  "verify."),
                tr("file")},
               save,
               {portsOption, tr("The boards' ports, separated by commas."), tr("ports")},
@@ -163,8 +164,9 @@ const QList<CliSession::Command> &CliSession::commands()
                                "Ctrl+C.")},
               {recoverOption, tr("Flash boards that wait in their bootloader as well (no "
                                  "backup is possible).")},
-              {reportOption, tr("Append the report lines (JSON) to this file instead of "
-                                "standard output."),
+              {reportOption,
+               tr("Append the report lines (JSON) to this file instead of "
+                  "standard output."),
                tr("file")},
               {timeoutOption, tr("Milliseconds to wait for the controller's answer (3000)."),
                tr("ms"), QStringLiteral("3000")}},
@@ -603,7 +605,8 @@ int CliSession::station(QCommandLineParser &parser)
 {
     Station::Options options;
     StationRun::Job &job = options.job;
-    for (const QString &port : parser.value(portsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &port :
+         parser.value(portsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (!options.ports.contains(port.trimmed()))
             options.ports << port.trimmed();
     }
@@ -632,7 +635,8 @@ int CliSession::station(QCommandLineParser &parser)
         const FirmwareImage::Check check = FirmwareImage::inspect(job.firmware.path);
         if (!check.ok())
             return fail(ExitStatus::InvalidFile, FirmwareImage::describe(check, job.firmware.path) +
-                                                     QLatin1Char(' ') + tr("No board was touched."));
+                                                     QLatin1Char(' ') +
+                                                     tr("No board was touched."));
     }
     if (!job.config.path.isEmpty()) {
         const ParameterFile::Result result =
@@ -661,8 +665,8 @@ int CliSession::station(QCommandLineParser &parser)
     if (parser.isSet(reportOption)) {
         report = std::make_unique<StationReport>();
         if (!report->open(parser.value(reportOption)))
-            return fail(ExitStatus::Failed, report->errorString() + QLatin1Char(' ') +
-                                                tr("No board was touched."));
+            return fail(ExitStatus::Failed,
+                        report->errorString() + QLatin1Char(' ') + tr("No board was touched."));
     }
 
     StationDisplay display(m_messages, m_messagesAreTerminal);
@@ -675,19 +679,19 @@ int CliSession::station(QCommandLineParser &parser)
     if (boards == 0 && !options.watch)
         return fail(ExitStatus::NoAnswer,
                     tr("No port answered as the controller or its bootloader; nothing was done."));
-    const QString summary = tr("Boards: %1 passed, %2 failed.")
-                                .arg(outcome.passed.size())
-                                .arg(outcome.failed.size());
-    const QString failed = outcome.failed.isEmpty()
-                               ? QString()
-                               : QLatin1Char('\n') + tr("Failed: %1")
-                                                         .arg(outcome.failed.join(QStringLiteral("; ")));
+    const QString summary =
+        tr("Boards: %1 passed, %2 failed.").arg(outcome.passed.size()).arg(outcome.failed.size());
+    const QString failed =
+        outcome.failed.isEmpty()
+            ? QString()
+            : QLatin1Char('\n') + tr("Failed: %1").arg(outcome.failed.join(QStringLiteral("; ")));
     if (outcome.interrupted)
         return fail(ExitStatus::Interrupted, tr("Interrupted. %1").arg(summary) + failed);
     if (!outcome.notSaved.isEmpty())
-        return fail(ExitStatus::Failed, summary + failed + QLatin1Char('\n') +
-                                            tr("Report lines were lost: %1")
-                                                .arg(outcome.notSaved.join(QStringLiteral("; "))));
+        return fail(
+            ExitStatus::Failed,
+            summary + failed + QLatin1Char('\n') +
+                tr("Report lines were lost: %1").arg(outcome.notSaved.join(QStringLiteral("; "))));
     if (!outcome.failed.isEmpty())
         return fail(ExitStatus::BoardsFailed, summary + failed);
     note(summary);

@@ -30,8 +30,8 @@ public:
 
 private:
     QStringList m_names;
-    QSet<QString> m_present;          // identities in the last list
-    QHash<QString, QString> m_turns;  // identity of each board whose turn goes, by its port
+    QSet<QString> m_present;         // identities in the last list
+    QHash<QString, QString> m_turns; // identity of each board whose turn goes, by its port
     QList<PortEntry> m_last;
 };
 

@@ -187,14 +187,13 @@ bool StationRun::backUp(bool inBootloader)
         return endStep(Result::Skipped, m_report.value(QStringLiteral("backupNote")).toString());
     m_report.insert(QStringLiteral("parametersBefore"), parameterObject(m_held));
     // Beside the file that changes the board: the firmware, else the configuration.
-    const QString beside =
-        m_job.firmware.path.isEmpty() ? m_job.config.path : m_job.firmware.path;
+    const QString beside = m_job.firmware.path.isEmpty() ? m_job.config.path : m_job.firmware.path;
     const FlashBackup::Result backup = FlashBackup::write(beside, m_port, m_held);
     if (!backup.ok()) {
         m_report.insert(QStringLiteral("backup"), QJsonValue::Null);
-        return endStep(Result::Failed, tr("the parameters could not be backed up to %1: %2")
-                                           .arg(QDir::toNativeSeparators(backup.path),
-                                                backup.error));
+        return endStep(Result::Failed,
+                       tr("the parameters could not be backed up to %1: %2")
+                           .arg(QDir::toNativeSeparators(backup.path), backup.error));
     }
     m_report.insert(QStringLiteral("backup"), backup.path);
     return endStep(Result::Passed);
@@ -278,9 +277,10 @@ void StationRun::beginStep(const QString &step)
 bool StationRun::endStep(Result result, const QString &detail)
 {
     QJsonObject step{{QStringLiteral("step"), m_step},
-                     {QStringLiteral("result"), result == Result::Passed   ? QStringLiteral("passed")
-                                                : result == Result::Failed ? QStringLiteral("failed")
-                                                                           : QStringLiteral("skipped")},
+                     {QStringLiteral("result"), result == Result::Passed ? QStringLiteral("passed")
+                                                : result == Result::Failed
+                                                    ? QStringLiteral("failed")
+                                                    : QStringLiteral("skipped")},
                      {QStringLiteral("ms"), m_stepClock.elapsed()}};
     if (!detail.isEmpty())
         step.insert(QStringLiteral("detail"), detail);

@@ -87,7 +87,7 @@ private:
     QString m_step;
     QElapsedTimer m_stepClock;
     QString m_failure;
-    GimbalParam m_held = {}; // as read on the last connection
+    GimbalParam m_held = {};     // as read on the last connection
     CliLink *m_link = nullptr;   // while run() goes; worker thread
     CliFlash *m_flash = nullptr; // while the flash step goes; worker thread
     std::atomic<bool> m_interrupted{false};
