@@ -21,8 +21,8 @@ CliLink::CliLink(int answerTimeoutMs, QObject *parent)
         if (m_expectation.parameters && m_expectation.parameters())
             finish(Outcome::Done);
     });
-    connect(m_link, &Commrt::telemetryChanged, this, [this] {
-        if (m_expectation.telemetry && m_expectation.telemetry())
+    connect(m_link, &Commrt::telemetryChanged, this, [this](const GimbalTelemetry &telemetry) {
+        if (m_expectation.telemetry && m_expectation.telemetry(telemetry))
             finish(Outcome::Done);
     });
     connect(m_link, &Commrt::statusChangedText, this, [this](quint16 code) {
@@ -60,10 +60,13 @@ CliLink::Outcome CliLink::open(const QString &portName)
     return wait(m_answerTimeoutMs, expectation);
 }
 
-CliLink::Outcome CliLink::readTelemetry()
+CliLink::Outcome CliLink::readTelemetry(GimbalTelemetry *record)
 {
     Expectation expectation;
-    expectation.telemetry = [] { return true; };
+    expectation.telemetry = [record](const GimbalTelemetry &telemetry) {
+        *record = telemetry;
+        return true;
+    };
     return wait(m_answerTimeoutMs, expectation);
 }
 
@@ -86,7 +89,9 @@ CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
     if (code == Run || code == Stop) {
         // Their results show only as the gimbal's state.
         const quint8 wanted = code == Run ? stateRunning : stateStopped;
-        expectation.telemetry = [wanted] { return gimbalTelemetry.gimbalState == wanted; };
+        expectation.telemetry = [wanted](const GimbalTelemetry &telemetry) {
+            return telemetry.gimbalState == wanted;
+        };
     } else {
         expectation.status = [code](quint16 status) { return status == code; };
     }
@@ -94,15 +99,22 @@ CliLink::Outcome CliLink::action(quint8 code, int resultTimeoutMs)
     return wait(resultTimeoutMs, expectation);
 }
 
-CliLink::Outcome CliLink::watchTelemetry(int timeoutMs, const std::function<void()> &onTelemetry)
+CliLink::Outcome
+CliLink::watchTelemetry(int timeoutMs,
+                        const std::function<void(const GimbalTelemetry &)> &onTelemetry)
 {
     Expectation expectation;
-    expectation.telemetry = [onTelemetry] {
-        onTelemetry();
+    expectation.telemetry = [onTelemetry](const GimbalTelemetry &telemetry) {
+        onTelemetry(telemetry);
         return false;
     };
     // Here the time-out is the end that was asked for.
     return wait(timeoutMs, expectation, Outcome::Done);
+}
+
+GimbalParam CliLink::gimbalParam() const
+{
+    return m_link->gimbalParam();
 }
 
 void CliLink::close()

@@ -35,21 +35,24 @@ public:
     explicit CliLink(int answerTimeoutMs, QObject *parent = nullptr);
     ~CliLink() override;
 
-    // Opens the port and reads both parameter blocks into gimbalParam and extParam.
+    // Opens the port and reads both parameter blocks.
     Outcome open(const QString &portName);
     // Waits for the next telemetry record, which carries the device type and firmware version.
-    Outcome readTelemetry();
-    // Uploads params and reads them back into gimbalParam.
+    Outcome readTelemetry(GimbalTelemetry *record);
+    // Uploads params and reads both blocks back.
     Outcome writeAndReadBack(const GimbalParam &params);
     // Sends an action and waits for its result; `resultTimeoutMs` allows for long calibrations.
     Outcome action(quint8 code, int resultTimeoutMs);
     // Waits until timeoutMs (forever when negative) has passed, calling onTelemetry for each
     // telemetry record; ends early on a lost link or interrupt().
-    Outcome watchTelemetry(int timeoutMs, const std::function<void()> &onTelemetry);
+    Outcome watchTelemetry(int timeoutMs,
+                           const std::function<void(const GimbalTelemetry &)> &onTelemetry);
     // Closes the port so that another user (the bootloader) may open it.
     void close();
 
     QString failureReason() const { return m_failure; }
+    // The parameter block as last read.
+    GimbalParam gimbalParam() const;
 
 public slots:
     void interrupt();
@@ -60,7 +63,7 @@ private:
     {
         std::function<bool()> parameters;
         std::function<bool(quint16 status)> status;
-        std::function<bool()> telemetry;
+        std::function<bool(const GimbalTelemetry &)> telemetry;
     };
     Outcome wait(int timeoutMs, const Expectation &expectation,
                  Outcome timeoutOutcome = Outcome::NoAnswer);

@@ -338,15 +338,16 @@ int CliSession::read(QCommandLineParser &parser)
         return status;
     const QString target = parser.value(outputOption);
 
+    const GimbalParam params = link.gimbalParam();
     QByteArray text;
     if (format == QLatin1String("json")) {
         QJsonObject object;
         for (const ParameterField &field : ParameterTable::fields())
-            object.insert(field.key(), field.value(gimbalParam));
+            object.insert(field.key(), field.value(params));
         text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     } else {
         // Exactly what Export writes.
-        text = ParameterFile::text(gimbalParam);
+        text = ParameterFile::text(params);
     }
     if (target.isEmpty()) {
         m_output << QString::fromUtf8(text) << Qt::flush;
@@ -364,7 +365,7 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
                                 const QCommandLineParser &parser)
 {
     // What this connection read is what the controller holds.
-    const GimbalParam held = gimbalParam;
+    const GimbalParam held = link.gimbalParam();
     const ParameterCheck::Result check = ParameterCheck::check(held, target);
     if (check.inverted)
         return fail(ExitStatus::InvalidFile,
@@ -398,11 +399,12 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
     const CliLink::Outcome outcome = link.writeAndReadBack(sent);
     if (outcome != CliLink::Outcome::Done)
         return linkFailure(link, outcome);
+    const GimbalParam readBack = link.gimbalParam();
     QStringList differing;
-    for (const ParameterField *field : ParameterCheck::notTaken(sent, gimbalParam))
+    for (const ParameterField *field : ParameterCheck::notTaken(sent, readBack))
         differing << tr("%1 reads back %2, not %3")
                          .arg(field->title())
-                         .arg(field->value(gimbalParam))
+                         .arg(field->value(readBack))
                          .arg(field->value(sent));
     if (!differing.isEmpty())
         return fail(ExitStatus::VerifyMismatch,
@@ -476,7 +478,7 @@ int CliSession::set(QCommandLineParser &parser)
     CliLink link(m_answerTimeoutMs);
     if (const int status = openLink(link, m_portName))
         return status;
-    GimbalParam target = gimbalParam;
+    GimbalParam target = link.gimbalParam();
     for (const auto &change : changes)
         change.first->store(target, change.second);
     return applyParameters(link, target, parser);
@@ -531,7 +533,7 @@ int CliSession::flash(QCommandLineParser &parser)
             return status;
         } else {
             const FlashBackup::Result backup =
-                FlashBackup::write(firmwarePath, m_portName, gimbalParam);
+                FlashBackup::write(firmwarePath, m_portName, link.gimbalParam());
             if (!backup.ok())
                 return fail(
                     ExitStatus::Failed,
@@ -590,10 +592,11 @@ int CliSession::monitor(QCommandLineParser &parser)
     m_output << QString::fromLatin1(TelemetryRecorder::header()) << Qt::flush;
     QElapsedTimer clock;
     clock.start();
-    const CliLink::Outcome outcome = link.watchTelemetry(timeoutMs, [this, &clock] {
-        m_output << QString::fromLatin1(TelemetryRecorder::row(clock.elapsed(), gimbalTelemetry))
-                 << Qt::flush;
-    });
+    const CliLink::Outcome outcome =
+        link.watchTelemetry(timeoutMs, [this, &clock](const GimbalTelemetry &telemetry) {
+            m_output << QString::fromLatin1(TelemetryRecorder::row(clock.elapsed(), telemetry))
+                     << Qt::flush;
+        });
     m_link = nullptr;
     // Ctrl+C is how an open-ended monitor ends.
     if (outcome == CliLink::Outcome::Done || outcome == CliLink::Outcome::Interrupted)

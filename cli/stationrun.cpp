@@ -171,12 +171,13 @@ StationRun::Verdict StationRun::steps()
 
 bool StationRun::readIdentity(const QString &versionKey)
 {
-    const CliLink::Outcome outcome = m_link->readTelemetry();
+    GimbalTelemetry telemetry = {};
+    const CliLink::Outcome outcome = m_link->readTelemetry(&telemetry);
     if (outcome != CliLink::Outcome::Done)
         return endStep(Result::Failed, linkFailure(outcome));
-    m_held = gimbalParam;
-    m_report.insert(QStringLiteral("deviceType"), int(gimbalTelemetry.deviceType));
-    m_report.insert(versionKey, FirmwareVersion::text(gimbalTelemetry.firmwareVersion));
+    m_held = m_link->gimbalParam();
+    m_report.insert(QStringLiteral("deviceType"), int(telemetry.deviceType));
+    m_report.insert(versionKey, FirmwareVersion::text(telemetry.firmwareVersion));
     return true;
 }
 
@@ -246,7 +247,7 @@ bool StationRun::configure()
     endStep(Result::Passed);
 
     beginStep(verifyStep);
-    const GimbalParam readBack = gimbalParam;
+    const GimbalParam readBack = m_link->gimbalParam();
     m_report.insert(QStringLiteral("readBack"), parameterObject(readBack));
     QStringList differing;
     for (const ParameterField *field : ParameterCheck::notTaken(sent, readBack))

@@ -33,10 +33,10 @@ BackupRecord HistoryRecorder::currentBlock(BackupReason reason) const
     backup.time = QDateTime::currentDateTime();
     backup.reason = reason;
     backup.deviceType = m_link->deviceType();
-    backup.firmwareVersion = gimbalTelemetry.firmwareVersion;
+    backup.firmwareVersion = m_link->gimbalTelemetry().firmwareVersion;
     backup.port = m_link->portName();
-    backup.params = gimbalParam;
-    backup.ext = extParam;
+    backup.params = m_link->gimbalParam();
+    backup.ext = m_link->extParam();
     return backup;
 }
 
@@ -162,8 +162,9 @@ QString HistoryRecorder::restore(const BackupRecord &backup)
 
 bool HistoryRecorder::fromOtherController(const BackupRecord &backup) const
 {
-    return m_link->parametersRead() && (backup.deviceType != m_link->deviceType() ||
-                                        backup.firmwareVersion != gimbalTelemetry.firmwareVersion);
+    return m_link->parametersRead() &&
+           (backup.deviceType != m_link->deviceType() ||
+            backup.firmwareVersion != m_link->gimbalTelemetry().firmwareVersion);
 }
 
 QString HistoryRecorder::undoLastChange()
@@ -174,7 +175,7 @@ QString HistoryRecorder::undoLastChange()
     const ParameterField *field = ParameterTable::find(change->field);
     if (!field)
         return tr("The change cannot be undone.");
-    GimbalParam params = gimbalParam;
+    GimbalParam params = m_link->gimbalParam();
     field->store(params, change->oldValue);
     const Commrt::WriteResult result = m_link->setParameters(params, ParameterSource::Undo);
     if (result != Commrt::WriteResult::Accepted)

@@ -71,7 +71,7 @@ void HistoryWindow::refreshBackups()
     const bool read = m_recorder->link()->parametersRead();
     m_backups->setBackups(store ? store->backups() : QList<BackupRecord>(),
                           read ? m_recorder->link()->deviceType() : -1,
-                          read ? gimbalTelemetry.firmwareVersion : -1);
+                          read ? m_recorder->link()->gimbalTelemetry().firmwareVersion : -1);
     for (int row = 0; row < m_backups->rowCount(); ++row) {
         if (m_backups->backupAt(row)->id == selected)
             m_ui->tableBackups->selectRow(row);
@@ -124,7 +124,8 @@ void HistoryWindow::showDifferences()
         m_ui->diffView->clear(
             tr("Connect to the controller to see how this backup differs from it."));
     else
-        m_ui->diffView->setBlocks(gimbalParam, backup->params, tr("Controller"), tr("Backup"));
+        m_ui->diffView->setBlocks(m_recorder->link()->gimbalParam(), backup->params,
+                                  tr("Controller"), tr("Backup"));
 }
 
 bool HistoryWindow::tellIfFailed(const QString &problem)
@@ -154,10 +155,11 @@ bool HistoryWindow::restoreSelected()
                  "same?")
                   .arg(origin, tr("device type %1, firmware %2")
                                    .arg(m_recorder->link()->deviceType())
-                                   .arg(FirmwareVersion::text(gimbalTelemetry.firmwareVersion)))
+                                   .arg(FirmwareVersion::text(
+                                       m_recorder->link()->gimbalTelemetry().firmwareVersion)))
             : tr("Send this backup (%1) to the controller?").arg(origin);
-    ParameterDiffDialog dialog(this, question, gimbalParam, backup.params, tr("Controller"),
-                               tr("Backup"));
+    ParameterDiffDialog dialog(this, question, m_recorder->link()->gimbalParam(), backup.params,
+                               tr("Controller"), tr("Backup"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return tellIfFailed(m_recorder->restore(backup));

@@ -32,12 +32,11 @@ constexpr unsigned long destructorWaitMs = 2000;
 
 } // namespace
 
-// The records start out zero; they are not cleared here, where another link's send loop might
-// be reading them (the tests make more than one).
 Commrt::Commrt(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<StringList>("StringList");
     qRegisterMetaType<ParameterUpload>();
+    qRegisterMetaType<GimbalTelemetry>();
 }
 
 Commrt::~Commrt()
@@ -67,6 +66,24 @@ GimbalParam Commrt::controllerParameters() const
 {
     QMutexLocker lock(&m_mutex);
     return m_session.controllerParams();
+}
+
+GimbalParam Commrt::gimbalParam() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_params;
+}
+
+ExtParam Commrt::extParam() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_ext;
+}
+
+GimbalTelemetry Commrt::gimbalTelemetry() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_telemetry;
 }
 
 void Commrt::setAction(quint8 code)
@@ -155,7 +172,7 @@ Commrt::WriteResult Commrt::changeParameters(const Change &change, bool upload,
     if (!m_session.parametersRead())
         return m_linkOpen ? WriteResult::NotRead : WriteResult::NotConnected;
     if (change)
-        change(gimbalParam);
+        change(m_params);
     if (upload)
         m_session.requestParameterWrite(source);
     return WriteResult::Accepted;
@@ -269,7 +286,7 @@ void Commrt::run()
             continue;
         }
         const size_t queued = m_outbox.size();
-        queueEvents(m_session.buildFrame(m_tx, gimbalParam, extParam));
+        queueEvents(m_session.buildFrame(m_tx, m_params, m_ext));
         PortWriter::write(m_portHandle, m_tx, LinkFrame::Size, writeTimeoutMs);
         const Clock::time_point written = Clock::now();
         queueEvents(m_session.frameSent());
@@ -300,9 +317,11 @@ void Commrt::frameWritten(const quint8 *) {}
 void Commrt::queueEvents(const LinkSession::Events &events)
 {
     for (const LinkSession::Event &event : events) {
-        Outgoing outgoing{event, {}};
+        Outgoing outgoing{event, {}, {}};
         if (event.kind == LinkSession::EventKind::ParametersUploaded)
             outgoing.upload = m_session.lastUpload();
+        else if (event.kind == LinkSession::EventKind::TelemetryChanged)
+            outgoing.telemetry = m_telemetry;
         m_outbox.push_back(outgoing);
     }
 }
@@ -338,7 +357,7 @@ void Commrt::emitEvent(const Outgoing &outgoing)
         emit parametersChanged();
         break;
     case LinkSession::EventKind::TelemetryChanged:
-        emit telemetryChanged();
+        emit telemetryChanged(outgoing.telemetry);
         break;
     case LinkSession::EventKind::ParametersUploaded:
         emit parametersUploaded(outgoing.upload);
@@ -350,7 +369,7 @@ void Commrt::handleFrame(const quint8 *frame)
 {
     {
         QMutexLocker lock(&m_mutex);
-        queueEvents(m_session.handleReply(frame, gimbalParam, extParam, gimbalTelemetry));
+        queueEvents(m_session.handleReply(frame, m_params, m_ext, m_telemetry));
     }
     deliverEvents();
 }

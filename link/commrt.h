@@ -28,13 +28,14 @@ class LowLatencyMode;
 // A list of serial port names; registered under this name for queued connections.
 typedef QStringList StringList;
 
-// The program's one connection to the gimbal controller. The object lives on the GUI thread,
-// where the port is opened, read and closed, replies are handled and every signal is emitted;
-// the thread runs only the send loop, one request frame every 50 ms on a fixed schedule. Its
-// owner starts the thread right after creating the object. One lock guards the port's
-// replacement against the send loop's check-and-write, and the request state and the records
-// against the frame being built. Every change of the parameter records goes through the write
-// functions below, which apply it under that lock.
+// One connection to a gimbal controller, with the controller's records. The object lives on the
+// thread that created it, where the port is opened, read and closed, replies are handled and
+// every signal is emitted; the thread runs only the send loop, one request frame every 50 ms on a
+// fixed schedule. Its owner starts the thread right after creating the object. One lock guards
+// the port's replacement against the send loop's check-and-write, and the request state and the
+// records against the frame being built. Readers get copies of the records; every change of the
+// parameter block goes through the write functions below, which apply it under that lock. Links
+// share nothing: several may run side by side, each on its own thread.
 class Commrt : public QThread
 {
     Q_OBJECT
@@ -56,6 +57,11 @@ public:
     // The block the controller holds: read on this connection, or acknowledged since. What a
     // change is measured against.
     GimbalParam controllerParameters() const;
+    // Copies of the records: the block as the program holds it (read, then edited), the opaque
+    // block last read, and the latest telemetry.
+    GimbalParam gimbalParam() const;
+    ExtParam extParam() const;
+    GimbalTelemetry gimbalTelemetry() const;
     void setAction(quint8 code);
     quint8 deviceType() const;
     LinkStatistics statistics() const; // GUI thread
@@ -79,7 +85,7 @@ public:
 signals:
     void updatePortNames(StringList names);
     void parametersChanged();
-    void telemetryChanged();
+    void telemetryChanged(const GimbalTelemetry &telemetry);
     void statusChangedText(quint16 code);
     void gimbalStateChanged(quint8 state);
     // An upload ended: acknowledged, or cut off before the controller acknowledged it.
@@ -113,7 +119,8 @@ private:
     struct Outgoing
     {
         LinkSession::Event event;
-        ParameterUpload upload; // with ParametersUploaded
+        ParameterUpload upload;      // with ParametersUploaded
+        GimbalTelemetry telemetry{}; // with TelemetryChanged
     };
     // With m_mutex held: the events are emitted on the GUI thread in the order queued.
     void queueEvents(const LinkSession::Events &events);
@@ -134,6 +141,9 @@ private:
     bool m_wakeRequested = false;   // guarded by m_wakeMutex
     mutable QMutex m_mutex;
     LinkSession m_session;                      // guarded by m_mutex
+    GimbalParam m_params = {};                  // guarded by m_mutex
+    ExtParam m_ext = {};                        // guarded by m_mutex
+    GimbalTelemetry m_telemetry = {};           // guarded by m_mutex
     std::deque<Outgoing> m_outbox;              // guarded by m_mutex
     bool m_linkOpen = false;                    // guarded by m_mutex; frames go out and count
     PortWriter::NativeHandle m_portHandle = {}; // guarded by m_mutex; the send loop writes to it

@@ -1,7 +1,10 @@
 #ifndef GIMBALRECORDS_H
 #define GIMBALRECORDS_H
 
+#include <QMetaType>
 #include <QtGlobal>
+
+// The three records of one controller. Each link (Commrt) keeps its own and hands out copies.
 
 // The controller's settings, in storage order. Field names are the parameter file keys without
 // their "Kavrel_" prefix.
@@ -52,10 +55,6 @@ struct GimbalTelemetry
     float gyro[3]; // X, Y, Z in degrees per second
 };
 
-// One of each per process, owned by the link. The link fills them from replies on the GUI thread;
-// the pages read them and edit gimbalParam there; the send loop reads gimbalParam and extParam.
-extern GimbalParam gimbalParam;
-extern ExtParam extParam;
-extern GimbalTelemetry gimbalTelemetry;
+Q_DECLARE_METATYPE(GimbalTelemetry)
 
 #endif

@@ -208,7 +208,7 @@ void BasicSettingPage::updatePage()
         onParametersRead();
         return;
     }
-    showBlock(gimbalParam, false);
+    showBlock(m_commrt->gimbalParam(), false);
 }
 
 void BasicSettingPage::onParametersRead()
@@ -219,12 +219,12 @@ void BasicSettingPage::onParametersRead()
         return;
     }
     // A new read replaces the block, pending edits included.
-    m_controllerParams = gimbalParam;
+    m_controllerParams = m_commrt->gimbalParam();
     m_readOnce = true;
     m_live = true;
     clearPending();
     setInputsLive(true, QString());
-    showBlock(gimbalParam, false);
+    showBlock(m_controllerParams, false);
 }
 
 void BasicSettingPage::onParametersUploaded(const ParameterUpload &upload)
@@ -235,7 +235,7 @@ void BasicSettingPage::onParametersUploaded(const ParameterUpload &upload)
     }
     // Edits made while the upload was under way stay as they are.
     m_controllerParams = upload.after;
-    showBlock(gimbalParam, true);
+    showBlock(m_commrt->gimbalParam(), true);
 }
 
 void BasicSettingPage::followLink()
@@ -306,12 +306,12 @@ void BasicSettingPage::clearPending()
     setSpinBoxStyle(m_normalStyle);
 }
 
-void BasicSettingPage::updateTelemetryInfo()
+void BasicSettingPage::updateTelemetryInfo(const GimbalTelemetry &telemetry)
 {
     m_isUpdating = true;
-    ui->horizontalSliderTilt->setValue(qBound(-100, int(gimbalTelemetry.rcTilt), 100));
-    ui->horizontalSliderMode->setValue(qBound(-100, int(gimbalTelemetry.rcMode), 100));
-    ui->horizontalSliderPan->setValue(qBound(-100, int(gimbalTelemetry.rcPan), 100));
+    ui->horizontalSliderTilt->setValue(qBound(-100, int(telemetry.rcTilt), 100));
+    ui->horizontalSliderMode->setValue(qBound(-100, int(telemetry.rcMode), 100));
+    ui->horizontalSliderPan->setValue(qBound(-100, int(telemetry.rcPan), 100));
     m_isUpdating = false;
 }
 
@@ -321,7 +321,7 @@ void BasicSettingPage::storeChoice(const ParameterField &field, int value)
     if (m_isUpdating)
         return;
     putBackUnfinished();
-    GimbalParam candidate = gimbalParam;
+    GimbalParam candidate = m_commrt->gimbalParam();
     field.store(candidate, value);
     const bool upload = limitsInOrder(candidate);
     if (accepted(m_commrt->setParameter(field, value, upload)) && upload)
@@ -352,7 +352,7 @@ void BasicSettingPage::uploadEdits()
     const auto isPending = [](const SpinControl &control) { return control.pending; };
     if (std::none_of(m_spinControls.cbegin(), m_spinControls.cend(), isPending))
         return;
-    if (!limitsInOrder(gimbalParam))
+    if (!limitsInOrder(m_commrt->gimbalParam()))
         return;
     if (accepted(m_commrt->requestParameterWrite()))
         clearPending();

@@ -45,7 +45,7 @@ signals:
     void noticeStatusChanged(const QString &text);
 
 public slots:
-    void updateTelemetryInfo();
+    void updateTelemetryInfo(const GimbalTelemetry &telemetry);
     // What a change of one control does; the controls themselves are connected to the same
     // handling through the page's control lists.
     void onReceiverTypeChanged(int index);

@@ -57,12 +57,11 @@ ToolSettingPage::~ToolSettingPage()
     delete ui;
 }
 
-void ToolSettingPage::updateTelemetryInfo()
+void ToolSettingPage::updateTelemetryInfo(const GimbalTelemetry &t)
 {
     // Without a link the fields keep the last values the controller reported.
     if (!commrt->isConnected())
         return;
-    const GimbalTelemetry &t = gimbalTelemetry;
     ui->lineEditGyroX->setText(oneDecimal(t.gyro[0]));
     ui->lineEditGyroY->setText(oneDecimal(t.gyro[1]));
     ui->lineEditGyroZ->setText(oneDecimal(t.gyro[2]));
@@ -137,7 +136,7 @@ bool ToolSettingPage::exportParameters(const QString &fileName)
     if (!parametersAvailable())
         return false;
     const QString target = ParameterFile::withSuffix(fileName);
-    const ParameterFile::Result result = ParameterFile::write(target, gimbalParam);
+    const ParameterFile::Result result = ParameterFile::write(target, commrt->gimbalParam());
     if (result.status == ParameterFile::Ok)
         return true;
     showNotice(tr("The parameters could not be saved to %1: %2")
@@ -149,7 +148,8 @@ bool ToolSettingPage::importParameters(const QString &fileName)
 {
     if (!parametersAvailable())
         return false;
-    GimbalParam loaded = gimbalParam;
+    const GimbalParam held = commrt->gimbalParam();
+    GimbalParam loaded = held;
     const ParameterFile::Result result = ParameterFile::read(fileName, &loaded);
     QString problem = ParameterFile::describeReadFailure(result, fileName);
     const ParameterCheck::Result check =
@@ -171,8 +171,8 @@ bool ToolSettingPage::importParameters(const QString &fileName)
         ParameterDiffDialog preview(this,
                                     tr("Load the parameter file %1 into the controller?")
                                         .arg(QDir::toNativeSeparators(fileName)),
-                                    gimbalParam, loaded, tr("Controller"), tr("File"),
-                                    check.outOfRange, notes);
+                                    held, loaded, tr("Controller"), tr("File"), check.outOfRange,
+                                    notes);
         if (preview.exec() != QDialog::Accepted)
             return false;
         const Commrt::WriteResult written = commrt->setParameters(loaded);

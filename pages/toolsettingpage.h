@@ -1,6 +1,8 @@
 #ifndef TOOLSETTINGPAGE_H
 #define TOOLSETTINGPAGE_H
 
+#include "gimbalrecords.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -40,7 +42,7 @@ signals:
     void noticeStatusChanged(const QString &text);
 
 public slots:
-    void updateTelemetryInfo();
+    void updateTelemetryInfo(const GimbalTelemetry &telemetry);
     // The user closed the link: the graphs empty and a recording ends.
     void linkClosed();
     // A firmware upgrade holds the controller: nothing may be loaded into it or calibrated.

@@ -68,8 +68,8 @@ contentWidget::contentWidget(QWidget *parent, Commrt *commrt, quint8 language)
             &contentWidget::upgradeRunningChanged);
     connect(upgradePage, &updatesettingpage::upgradeRunning, toolPage,
             &ToolSettingPage::setUpgradeRunning);
-    // The link emits on this thread as each reply is handled: taken directly, every sample is
-    // shown and recorded once, before the next reply overwrites the record.
+    // The link emits on this thread as each reply is handled, with that reply's record: every
+    // sample is shown and recorded once.
     connect(m_commrt, &Commrt::telemetryChanged, basicPage, &BasicSettingPage::updateTelemetryInfo);
     connect(m_commrt, &Commrt::telemetryChanged, toolPage, &ToolSettingPage::updateTelemetryInfo);
 }

@@ -16,7 +16,7 @@ QString FeedbackSnapshot::text(const Commrt &link)
     const LinkStatistics statistics = link.statistics();
     QString text = QStringLiteral("[Controller]\n");
     text += QStringLiteral("device type: %1\n").arg(link.deviceType());
-    const quint16 firmware = gimbalTelemetry.firmwareVersion;
+    const quint16 firmware = link.gimbalTelemetry().firmwareVersion;
     text +=
         QStringLiteral("firmware version: %1\n")
             .arg(firmware > 0 ? FirmwareVersion::text(firmware) : QStringLiteral("not reported"));
@@ -32,16 +32,16 @@ QString FeedbackSnapshot::text(const Commrt &link)
     text += QStringLiteral("\n[Parameters]\n");
     // Only what a controller has sent: before that the records hold no one's settings.
     if (statistics.replies > 0)
-        text += parametersText();
+        text += parametersText(link);
     else
         text += QStringLiteral("not read from a controller since the program started\n");
     return text;
 }
 
-QString FeedbackSnapshot::parametersText()
+QString FeedbackSnapshot::parametersText(const Commrt &link)
 {
     // The parameter file's form, as Export writes it.
-    return QString::fromLatin1(ParameterFile::text(gimbalParam));
+    return QString::fromLatin1(ParameterFile::text(link.gimbalParam()));
 }
 
 QString FeedbackSnapshot::write(const Commrt &link)

@@ -17,7 +17,7 @@ public:
     static QString write(const Commrt &link);
 
 private:
-    static QString parametersText();
+    static QString parametersText(const Commrt &link);
 };
 
 #endif

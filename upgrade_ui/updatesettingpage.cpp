@@ -113,9 +113,11 @@ updatesettingpage::~updatesettingpage()
 
 void updatesettingpage::refreshDeviceInfo()
 {
-    m_deviceVersion = gimbalTelemetry.firmwareVersion;
-    if (m_link && m_link->deviceType() == kavrelDeviceType)
-        m_ui->labelDeviceId->setText(tr("Kavrel IV"));
+    if (m_link) {
+        m_deviceVersion = m_link->gimbalTelemetry().firmwareVersion;
+        if (m_link->deviceType() == kavrelDeviceType)
+            m_ui->labelDeviceId->setText(tr("Kavrel IV"));
+    }
     // 0 means no controller has reported a version yet: keep the placeholder.
     if (m_deviceVersion > 0)
         m_ui->label_11->setText(FirmwareVersion::text(m_deviceVersion));

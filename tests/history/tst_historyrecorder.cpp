@@ -121,19 +121,19 @@ void TestHistoryRecorder::connectBacksUpOncePerBlock()
     QCOMPARE(backups.first().deviceType, 27);
     QCOMPARE(backups.first().firmwareVersion, 12);
     QCOMPARE(backups.first().port, link()->portName());
-    QVERIFY(sameBlock(backups.first().params, gimbalParam));
+    QVERIFY(sameBlock(backups.first().params, link()->gimbalParam()));
 
     // The opaque block changed, the parameters did not: no new backup.
-    const QByteArray ext = extBytes(extParam);
+    const QByteArray ext = extBytes(link()->extParam());
     QVERIFY(reconnect());
-    QVERIFY(extBytes(extParam) != ext);
+    QVERIFY(extBytes(link()->extParam()) != ext);
     QCOMPARE(store->backups().size(), 1);
 }
 
 void TestHistoryRecorder::editIsJournaledUndoneAndSaved()
 {
     const ParameterField &field = ParameterTable::field("pitch_max_rate");
-    const int old = field.value(gimbalParam);
+    const int old = field.value(link()->gimbalParam());
     const int edited = old == 100 ? 101 : 100;
     QSignalSpy unsaved(recorder.get(), &HistoryRecorder::unsavedChangesChanged);
     // The open window follows the journal.
@@ -191,8 +191,8 @@ void TestHistoryRecorder::cutOffUploadIsUnconfirmed()
 {
     // An upload that a link loss cut off, as the link reports it.
     ParameterUpload upload;
-    upload.before = gimbalParam;
-    upload.after = gimbalParam;
+    upload.before = link()->gimbalParam();
+    upload.after = link()->gimbalParam();
     upload.after.motor_torque_pan = quint8(upload.before.motor_torque_pan + 1);
     upload.after.dir[2] = qint8(-upload.before.dir[2] - 1);
     upload.after.dir[5] = qint8(upload.before.dir[5] + 1); // never sent: not journaled
@@ -214,14 +214,14 @@ void TestHistoryRecorder::restoreSendsTheParametersNotTheOpaqueBlock()
 {
     QCOMPARE(store->backups().size(), 1);
     const BackupRecord older = store->backups().first();
-    GimbalParam other = gimbalParam;
+    GimbalParam other = link()->gimbalParam();
     other.pitch_max_rate = quint8(other.pitch_max_rate == 33 ? 34 : 33);
     other.roll_angle_zero = qint8(other.roll_angle_zero == 5 ? 6 : 5);
     other.index[1] = quint8(other.index[1] == 7 ? 8 : 7);
     QVERIFY(uploadEnds([&] { link()->setParameters(other); }));
     QVERIFY(reconnect());
     QCOMPARE(store->backups().size(), 2);
-    const QByteArray extNow = extBytes(extParam);
+    const QByteArray extNow = extBytes(link()->extParam());
     QVERIFY(extNow != extBytes(older.ext));
 
     HistoryWindow window(recorder.get());
@@ -238,14 +238,14 @@ void TestHistoryRecorder::restoreSendsTheParametersNotTheOpaqueBlock()
     QCOMPARE(extWrite.mid(13, 12), extNow);
 
     QVERIFY(reconnect());
-    QVERIFY(sameBlock(gimbalParam, older.params));
+    QVERIFY(sameBlock(link()->gimbalParam(), older.params));
 }
 
 void TestHistoryRecorder::restoreFromOtherFirmwareAsksAndCanBeCancelled()
 {
     QVERIFY(uploadEnds([&] {
         link()->setParameter(ParameterTable::field("heading_max_rate"),
-                             gimbalParam.heading_max_rate == 50 ? 51 : 50, true);
+                             link()->gimbalParam().heading_max_rate == 50 ? 51 : 50, true);
     }));
     QVERIFY(sim->waitUntilQuiet());
     // A backup the same kind of controller made under an older firmware.
@@ -324,7 +324,7 @@ void TestHistoryRecorder::withoutHistoryTheLinkWorksOn()
         recorder = std::make_unique<HistoryRecorder>(link(), used);
         QVERIFY(reconnect());
         const ParameterField &field = ParameterTable::field("motor_torque_tilt");
-        const int edited = field.value(gimbalParam) == 90 ? 91 : 90;
+        const int edited = field.value(link()->gimbalParam()) == 90 ? 91 : 90;
         QVERIFY(uploadEnds([&] { link()->setParameter(field, edited, true); }));
         QVERIFY(recorder->hasUnsavedChanges());
         QVERIFY(!recorder->undoLastChange().isEmpty());

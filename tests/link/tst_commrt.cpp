@@ -37,7 +37,12 @@ public:
             &link, &Commrt::parametersChanged, this, [this] { ++parameters; },
             Qt::QueuedConnection);
         connect(
-            &link, &Commrt::telemetryChanged, this, [this] { ++telemetry; }, Qt::QueuedConnection);
+            &link, &Commrt::telemetryChanged, this,
+            [this](const GimbalTelemetry &record) {
+                ++telemetry;
+                lastTelemetry = record;
+            },
+            Qt::QueuedConnection);
         connect(
             &link, &Commrt::parametersUploaded, this,
             [this](const ParameterUpload &upload) { uploads << upload; }, Qt::QueuedConnection);
@@ -54,6 +59,7 @@ public:
     QList<int> states;
     int parameters = 0;
     int telemetry = 0;
+    GimbalTelemetry lastTelemetry = {};
     QList<ParameterUpload> uploads;
     QList<QStringList> portLists;
     QStringList failures;
@@ -179,6 +185,7 @@ private slots:
     void initTestCase();
     void connectSequence();
     void uploadSequence();
+    void linksKeepTheirOwnRecords();
     void linkLossAndRecovery();
     void connectAfterSilenceStartsClean();
     void damagedRepliesAreDropped();
@@ -227,14 +234,16 @@ void TestCommrt::connectSequence()
     QCOMPARE(requestRuns(requests), (QList<int>{ReadParams, ReadExtParams, Telemetry}));
 
     // The simulator's initial blocks and live values arrived.
-    QCOMPARE(gimbalParam.pitch_max_rate, quint8(30));
-    QCOMPARE(gimbalParam.pitch_angle_min, qint8(-90));
-    QCOMPARE(gimbalParam.index[0], quint8(2));
-    QCOMPARE(extParam.data[6], quint8(0xE8));
-    QCOMPARE(gimbalTelemetry.firmwareVersion, quint8(12));
-    const float g = std::sqrt(gimbalTelemetry.acc[0] * gimbalTelemetry.acc[0] +
-                              gimbalTelemetry.acc[1] * gimbalTelemetry.acc[1] +
-                              gimbalTelemetry.acc[2] * gimbalTelemetry.acc[2]);
+    QCOMPARE(link.gimbalParam().pitch_max_rate, quint8(30));
+    QCOMPARE(link.gimbalParam().pitch_angle_min, qint8(-90));
+    QCOMPARE(link.gimbalParam().index[0], quint8(2));
+    QCOMPARE(link.extParam().data[6], quint8(0xE8));
+    QCOMPARE(link.gimbalTelemetry().firmwareVersion, quint8(12));
+    // Each telemetry record travels with its signal.
+    const GimbalTelemetry &carried = recorder.lastTelemetry;
+    QCOMPARE(carried.firmwareVersion, quint8(12));
+    const float g = std::sqrt(carried.acc[0] * carried.acc[0] + carried.acc[1] * carried.acc[1] +
+                              carried.acc[2] * carried.acc[2]);
     QVERIFY2(std::fabs(g - 9.81f) < 0.3f, qPrintable(QString::number(g)));
 }
 
@@ -243,7 +252,8 @@ void TestCommrt::uploadSequence()
     Session session({"--trace", "-"});
     auto &[sim, link, recorder] = session;
     QVERIFY(waitForConnection(recorder));
-    const QByteArray extRead(reinterpret_cast<const char *>(extParam.data), 12);
+    const ExtParam ext = link.extParam();
+    const QByteArray extRead(reinterpret_cast<const char *>(ext.data), 12);
 
     QCOMPARE(link.setParameter(ParameterTable::field("pitch_max_rate"), 77, false),
              Commrt::WriteResult::Accepted);
@@ -290,8 +300,36 @@ void TestCommrt::uploadSequence()
     const int readsSoFar = recorder.parameters;
     link.connectCom();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.parameters > readsSoFar, timeoutMs);
-    QCOMPARE(gimbalParam.pitch_max_rate, quint8(77));
-    QCOMPARE(gimbalParam.index[2], quint8(9));
+    QCOMPARE(link.gimbalParam().pitch_max_rate, quint8(77));
+    QCOMPARE(link.gimbalParam().index[2], quint8(9));
+}
+
+void TestCommrt::linksKeepTheirOwnRecords()
+{
+    Session first(QStringList{});
+    Session second({"--trace", "-", "--device-type", "28", "--firmware-version", "13"});
+    QVERIFY(waitForConnection(first.recorder));
+    QVERIFY(waitForConnection(second.recorder));
+    QTRY_VERIFY_WITH_TIMEOUT(first.recorder.telemetry > 0 && second.recorder.telemetry > 0,
+                             timeoutMs);
+
+    const ParameterField &rate = ParameterTable::field("pitch_max_rate");
+    QCOMPARE(first.link.setParameter(rate, 77, true), Commrt::WriteResult::Accepted);
+    QTRY_VERIFY_WITH_TIMEOUT(first.recorder.statuses.contains(StatusParametersUploaded), timeoutMs);
+    const int telemetrySoFar = second.recorder.telemetry;
+    QTRY_VERIFY_WITH_TIMEOUT(second.recorder.telemetry > telemetrySoFar, timeoutMs);
+
+    QCOMPARE(first.link.gimbalParam().pitch_max_rate, quint8(77));
+    QCOMPARE(second.link.gimbalParam().pitch_max_rate, quint8(30));
+    QVERIFY(second.recorder.uploads.isEmpty());
+    for (const Traced &t : traced(second.sim))
+        QVERIFY(quint8(t.frame[12]) != WriteParams);
+    QCOMPARE(first.link.deviceType(), quint8(27));
+    QCOMPARE(second.link.deviceType(), quint8(28));
+    QCOMPARE(first.link.gimbalTelemetry().firmwareVersion, quint8(12));
+    QCOMPARE(second.link.gimbalTelemetry().firmwareVersion, quint8(13));
+    QCOMPARE(first.recorder.lastTelemetry.firmwareVersion, quint8(12));
+    QCOMPARE(second.recorder.lastTelemetry.firmwareVersion, quint8(13));
 }
 
 void TestCommrt::linkLossAndRecovery()
@@ -574,7 +612,7 @@ void TestCommrt::noWriteBeforeTheRead()
     if (recorder.parameters == 0)
         tryWrites();
     QVERIFY(waitForConnection(recorder));
-    QCOMPARE(gimbalParam.motor_torque_tilt, quint8(60)); // the controller's, not ours
+    QCOMPARE(link.gimbalParam().motor_torque_tilt, quint8(60)); // the controller's, not ours
 
     // Once read, the same write goes out, after both replies.
     QCOMPARE(link.setParameter(torque, 7, true), Commrt::WriteResult::Accepted);

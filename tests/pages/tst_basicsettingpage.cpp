@@ -172,7 +172,7 @@ void TestBasicSettingPage::typedNumberWaitsForReturn()
     QTest::keyClicks(box, "150");
 
     QCOMPARE(box->value(), 150);
-    QCOMPARE(gimbalParam.pitch_max_rate, quint8(150));
+    QCOMPARE(sim->commrt()->gimbalParam().pitch_max_rate, quint8(150));
     QVERIFY(isYellow(box));
     QVERIFY(!isYellow(child<QSpinBox>("spinBoxRollMaxRate")));
     QVERIFY(sim->waitUntilQuiet()); // frames keep flowing; none of them is an upload
@@ -258,7 +258,8 @@ void TestBasicSettingPage::choiceStoresItsCode()
     const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!frame.isEmpty());
     QCOMPARE(quint8(frame[frameByte]), quint8(sent));
-    const auto *stored = reinterpret_cast<const quint8 *>(&gimbalParam);
+    const GimbalParam held = sim->commrt()->gimbalParam();
+    const auto *stored = reinterpret_cast<const quint8 *>(&held);
     const int offsets[][2] = {{13, 0},  {14, 1},  {16, 3},  {33, 16}, {34, 17},
                               {35, 18}, {41, 24}, {42, 25}, {43, 26}};
     for (const auto &offset : offsets) {
@@ -287,7 +288,8 @@ void TestBasicSettingPage::refreshNeitherUploadsNorChanges()
     odd.roll_max_rate = 9;
 
     page->updatePage();
-    QVERIFY(std::memcmp(&gimbalParam, &odd, sizeof odd) == 0);
+    const GimbalParam held = sim->commrt()->gimbalParam();
+    QVERIFY(std::memcmp(&held, &odd, sizeof odd) == 0);
     QCOMPARE(child<QSpinBox>("spinBoxPitchMaxRate")->value(), 200);
     QCOMPARE(child<QSpinBox>("spinBoxPitchAngleZero")->value(), -120);
     QCOMPARE(child<QComboBox>("comboBoxReceiverType")->currentIndex(), -1);
@@ -429,7 +431,7 @@ void TestBasicSettingPage::keySequences()
         const QSpinBox *spinBox = child<QSpinBox>(spinBoxNames[i]);
         const ParameterField &field = ParameterTable::field(spinBoxFields[i]);
         QVERIFY2(spinBox->hasAcceptableInput(), spinBoxNames[i]);
-        QCOMPARE(field.value(gimbalParam), spinBox->value());
+        QCOMPARE(field.value(sim->commrt()->gimbalParam()), spinBox->value());
         if (!uploads.isEmpty() && !isYellow(spinBox))
             QCOMPARE(frameValue(uploads.last(), field), spinBox->value());
     }
@@ -471,14 +473,15 @@ void TestBasicSettingPage::valuesOnlyWhileLive()
         QCOMPARE(child<QCheckBox>(name)->checkState(), Qt::PartiallyChecked);
     // A change that reaches a control all the same is refused and changes nothing.
     QSignalSpy notices(page.get(), &BasicSettingPage::noticeStatusChanged);
-    const GimbalParam before = gimbalParam;
+    const GimbalParam before = link->gimbalParam();
     child<QComboBox>("comboBoxPanChannel")->setCurrentIndex(3);
     QCOMPARE(child<QComboBox>("comboBoxPanChannel")->currentIndex(), -1);
     child<QSpinBox>("spinBoxMotorTorqueTilt")->setValue(5);
     QVERIFY(child<QSpinBox>("spinBoxMotorTorqueTilt")->text().isEmpty());
     QCOMPARE(notices.count(), 2);
     QCOMPARE(notices.at(0).at(0).toString(), Commrt::describe(Commrt::WriteResult::NotConnected));
-    QVERIFY(std::memcmp(&gimbalParam, &before, sizeof before) == 0);
+    const GimbalParam after = link->gimbalParam();
+    QVERIFY(std::memcmp(&after, &before, sizeof before) == 0);
 
     // The first read shows the controller's values and takes input.
     link->connectCom();
@@ -523,10 +526,11 @@ void TestBasicSettingPage::rcSlidersClamp()
 {
     QFETCH(int, rc);
     QFETCH(int, shown);
-    gimbalTelemetry.rcTilt = qint8(rc);
-    gimbalTelemetry.rcMode = qint8(rc);
-    gimbalTelemetry.rcPan = qint8(rc);
-    page->updateTelemetryInfo();
+    GimbalTelemetry telemetry = {};
+    telemetry.rcTilt = qint8(rc);
+    telemetry.rcMode = qint8(rc);
+    telemetry.rcPan = qint8(rc);
+    page->updateTelemetryInfo(telemetry);
     QCOMPARE(child<QSlider>("horizontalSliderTilt")->value(), shown);
     QCOMPARE(child<QSlider>("horizontalSliderMode")->value(), shown);
     QCOMPARE(child<QSlider>("horizontalSliderPan")->value(), shown);

@@ -170,7 +170,7 @@ void TestToolSettingPage::exportThenImportRestoresAndUploads()
     QVERIFY(page->importParameters(path));
     QVERIFY(preview.shown);
     QCOMPARE(loaded.count(), 1);
-    QVERIFY(sameBlock(gimbalParam, saved));
+    QVERIFY(sameBlock(sim->commrt()->gimbalParam(), saved));
 
     const QByteArray frame = sim->waitForFrameWith(SimLink::RequestByte, WriteParams);
     QVERIFY(!frame.isEmpty());
@@ -196,7 +196,7 @@ void TestToolSettingPage::importPreviewCancelledSendsNothing()
         file.write("Kavrel_extra=1\n");
     }
 
-    const GimbalParam before = gimbalParam;
+    const GimbalParam before = sim->commrt()->gimbalParam();
     QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
     QString summary;
     QString notes;
@@ -226,7 +226,7 @@ void TestToolSettingPage::importPreviewCancelledSendsNothing()
              qPrintable(notes));
     QVERIFY2(notes.contains("Kavrel_extra (line 37)"), qPrintable(notes));
     QCOMPARE(loaded.count(), 0);
-    QVERIFY(sameBlock(gimbalParam, before));
+    QVERIFY(sameBlock(sim->commrt()->gimbalParam(), before));
     QVERIFY(sim->waitUntilQuiet());
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }
@@ -275,7 +275,7 @@ void TestToolSettingPage::badImportChangesNothing()
         file.write(lines.join('\n'));
     }
 
-    const GimbalParam before = gimbalParam;
+    const GimbalParam before = sim->commrt()->gimbalParam();
     QSignalSpy loaded(page.get(), &ToolSettingPage::configurationLoaded);
     DialogAnswer notice;
     QVERIFY(!page->importParameters(path));
@@ -283,24 +283,24 @@ void TestToolSettingPage::badImportChangesNothing()
     QVERIFY2(notice.text.contains(QDir::toNativeSeparators(path)), qPrintable(notice.text));
     QVERIFY2(notice.text.contains(named), qPrintable(notice.text));
     QCOMPARE(loaded.count(), 0);
-    QVERIFY(sameBlock(gimbalParam, before));
+    QVERIFY(sameBlock(sim->commrt()->gimbalParam(), before));
     QVERIFY(sim->waitUntilQuiet());
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 }
 
 void TestToolSettingPage::telemetryFields()
 {
-    // Set and shown at once, before the next reply can overwrite the values.
-    gimbalTelemetry.gyro[0] = 3;
-    gimbalTelemetry.gyro[1] = 4;
-    gimbalTelemetry.gyro[2] = 0;
-    gimbalTelemetry.acc[0] = 0;
-    gimbalTelemetry.acc[1] = -0.5f;
-    gimbalTelemetry.acc[2] = 9.81f;
-    gimbalTelemetry.pitch = -12.34f;
-    gimbalTelemetry.roll = 0.26f;
-    gimbalTelemetry.heading = 179.96f;
-    page->updateTelemetryInfo();
+    GimbalTelemetry telemetry = {};
+    telemetry.gyro[0] = 3;
+    telemetry.gyro[1] = 4;
+    telemetry.gyro[2] = 0;
+    telemetry.acc[0] = 0;
+    telemetry.acc[1] = -0.5f;
+    telemetry.acc[2] = 9.81f;
+    telemetry.pitch = -12.34f;
+    telemetry.roll = 0.26f;
+    telemetry.heading = 179.96f;
+    page->updateTelemetryInfo(telemetry);
 
     QCOMPARE(field("lineEditGyroX")->text(), QString("3.0"));
     QCOMPARE(field("lineEditGyroY")->text(), QString("4.0"));
@@ -360,7 +360,7 @@ void TestToolSettingPage::withoutLinkNothingChanges()
     QSignalSpy notices(&offline, &ToolSettingPage::noticeStatusChanged);
 
     // Neither saving nor loading without parameters read from a controller.
-    const GimbalParam before = gimbalParam;
+    const GimbalParam before = unconnected.gimbalParam();
     const QString path = dir.filePath("offline.conf");
     QCOMPARE(ParameterFile::write(path, sampleBlock()).status, ParameterFile::Ok);
     for (const bool importing : {true, false}) {
@@ -369,13 +369,15 @@ void TestToolSettingPage::withoutLinkNothingChanges()
         QVERIFY(notice.shown);
         QVERIFY2(notice.text.contains("read"), qPrintable(notice.text));
     }
-    QVERIFY(std::memcmp(&gimbalParam, &before, sizeof before) == 0);
+    const GimbalParam after = unconnected.gimbalParam();
+    QVERIFY(std::memcmp(&after, &before, sizeof before) == 0);
     QVERIFY(sim->framesWith(SimLink::RequestByte, WriteParams).isEmpty());
 
     auto *gyro = offline.findChild<QLineEdit *>("lineEditGyroX");
     gyro->setText("1.5");
-    gimbalTelemetry.gyro[0] = 99;
-    offline.updateTelemetryInfo();
+    GimbalTelemetry telemetry = {};
+    telemetry.gyro[0] = 99;
+    offline.updateTelemetryInfo(telemetry);
     QCOMPARE(gyro->text(), QString("1.5"));
 
     // Both calibrations say why nothing happens; the sensor question is not asked first.

@@ -668,7 +668,7 @@ void TstMainWidget::changesNotInFlashAskBeforeLeaving()
     const auto connectAndEdit = [&] {
         toolBar->connectButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(window.link()->parametersRead(), 20000);
-        const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+        const int edited = field.value(window.link()->gimbalParam()) == 70 ? 71 : 70;
         QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
         QTRY_VERIFY_WITH_TIMEOUT(history->hasUnsavedChanges(), 20000);
         QVERIFY(toolBar->writeFlashButton->property("highlighted").toBool());
@@ -722,7 +722,7 @@ void TstMainWidget::upgradeBacksUpFirstAndConnectsAgain()
     QVERIFY(connectAndRead(window));
     HistoryStore *store = window.history()->store();
     QVERIFY(store->isAvailable());
-    const GimbalParam read = gimbalParam;
+    const GimbalParam read = window.link()->gimbalParam();
 
     updatesettingpage *page = window.pageContainer()->upgradePage;
     auto *start = page->findChild<QPushButton *>("pushButtonStartUpgrade");
@@ -750,7 +750,7 @@ void TstMainWidget::failedFlashKeepsTheProgramOpen()
     mainWidget window;
     QVERIFY(connectAndRead(window));
     const ParameterField &field = ParameterTable::field("motor_torque_tilt");
-    const int edited = field.value(gimbalParam) == 70 ? 71 : 70;
+    const int edited = field.value(window.link()->gimbalParam()) == 70 ? 71 : 70;
     QCOMPARE(window.link()->setParameter(field, edited, true), Commrt::WriteResult::Accepted);
     QTRY_VERIFY_WITH_TIMEOUT(window.history()->hasUnsavedChanges(), 20000);
 

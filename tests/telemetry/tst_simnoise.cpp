@@ -46,9 +46,9 @@ void TestSimNoise::accelerationNoise()
     const int wanted = 60;
     SampleRing ring(Count, wanted);
     int received = 0;
-    connect(&link, &Commrt::telemetryChanged, this, [&] {
+    connect(&link, &Commrt::telemetryChanged, this, [&](const GimbalTelemetry &telemetry) {
         double row[Count];
-        values(gimbalTelemetry, row);
+        values(telemetry, row);
         ring.append(received++, row);
     });
     link.setPortName(sim.portPath());

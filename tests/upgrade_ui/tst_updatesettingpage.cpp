@@ -557,19 +557,24 @@ void TestUpdateSettingPage::progressSeriesLeavesOneLine()
 
 void TestUpdateSettingPage::deviceAndSoftwareInfo()
 {
-    PageFixture fixture(nullptr);
+    SimProcess sim({"--firmware-version", "12"});
+    QVERIFY(!sim.portPath().isEmpty());
+    Commrt link;
+    PageFixture fixture(&link);
     auto *version = fixture.page.findChild<QLabel *>("label_11");
     // No controller has reported a version yet.
-    gimbalTelemetry.firmwareVersion = 0;
     fixture.page.refreshDeviceInfo();
     QCOMPARE(version->text(), QString("-----------------"));
 
-    gimbalTelemetry.firmwareVersion = 12;
+    QVERIFY(connectLink(link, sim.portPath()));
     fixture.page.refreshDeviceInfo();
     QCOMPARE(version->text(), QString("1.20"));
     // The build puts a package list naming the suite's version beside the program.
     QCOMPARE(fixture.page.findChild<QLabel *>("labelSoftwareVersion")->text(),
              QString(KAVREL_VERSION));
+
+    link.stop();
+    link.wait();
 }
 
 void TestUpdateSettingPage::missingUpdaterIsReported()

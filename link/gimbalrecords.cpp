@@ -1,5 +1,0 @@
-#include "gimbalrecords.h"
-
-GimbalParam gimbalParam = {};
-ExtParam extParam = {};
-GimbalTelemetry gimbalTelemetry = {};
