@@ -38,11 +38,12 @@ bool StationReport::append(const QJsonObject &object)
     if (written == ssize_t(text.size()) && ::fsync(m_fd) == 0)
         return true;
     const int error = written < 0 || written == ssize_t(text.size()) ? errno : ENOSPC;
-    // A partial line would spoil the next one: take it back.
+    // A partial line would spoil the next one: take it back, unless another writer has
+    // appended behind it since.
     if (written > 0 && written < ssize_t(text.size())) {
-        const off_t end = ::lseek(m_fd, 0, SEEK_END);
-        if (end >= written) {
-            [[maybe_unused]] const int cut = ::ftruncate(m_fd, end - written);
+        const off_t after = ::lseek(m_fd, 0, SEEK_CUR);
+        if (after >= written && ::lseek(m_fd, 0, SEEK_END) == after) {
+            [[maybe_unused]] const int cut = ::ftruncate(m_fd, after - written);
         }
     }
     m_error = tr("A line could not be added to %1: %2")

@@ -8,6 +8,8 @@
 #include "portnaming.h"
 #include "recordcodec.h"
 #include "simprocess.h"
+#include "smalldisk.h"
+#include "stationreport.h"
 #include "stationroster.h"
 #include "telemetryrecorder.h"
 
@@ -165,6 +167,7 @@ private slots:
     void stationWatch();
     void stationRoster_data();
     void stationRoster();
+    void stationReportOnFullDisk();
 };
 
 // What else a row checks beyond its exit status and message.
@@ -946,6 +949,26 @@ void tst_Cli::stationRoster()
             arrived << label(port);
         QCOMPARE(arrived.join(QLatin1Char(' ')), sides.last().trimmed());
     }
+}
+
+// A line that does not fit on the disk is refused whole: the lines before it stay readable and
+// nothing of it is left to spoil the next.
+void tst_Cli::stationReportOnFullDisk()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("mounting a small disk needs root");
+    const QString path = disk.filePath(QStringLiteral("report.jsonl"));
+    StationReport report;
+    QVERIFY(report.open(path));
+    const QJsonObject first{{"port", "ttyUSB0"}, {"verdict", "passed"}};
+    QVERIFY2(report.append(first), qPrintable(report.errorString()));
+    QVERIFY(disk.fill(0));
+    // Far more than the room left in the file's last page.
+    const QJsonObject big{{"port", "ttyUSB1"}, {"padding", QString(20000, QLatin1Char('x'))}};
+    QVERIFY(!report.append(big));
+    QVERIFY2(report.errorString().contains(path), qPrintable(report.errorString()));
+    QCOMPARE(readFile(path), StationReport::line(first) + '\n');
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)
