@@ -11,6 +11,7 @@
 #include "smalldisk.h"
 #include "stationreport.h"
 #include "stationroster.h"
+#include "stationrun.h"
 #include "telemetryrecorder.h"
 
 #include <QCryptographicHash>
@@ -168,6 +169,7 @@ private slots:
     void stationRoster_data();
     void stationRoster();
     void stationReportOnFullDisk();
+    void stationRunUsbIds();
 };
 
 // What else a row checks beyond its exit status and message.
@@ -969,6 +971,33 @@ void tst_Cli::stationReportOnFullDisk()
     QVERIFY(!report.append(big));
     QVERIFY2(report.errorString().contains(path), qPrintable(report.errorString()));
     QCOMPARE(readFile(path), StationReport::line(first) + '\n');
+}
+
+// A board behind a USB adapter is reported with the adapter's ids and serial number.
+void tst_Cli::stationRunUsbIds()
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("golden.conf"));
+    writeFile(config, parameterFile({}, {}));
+    SimProcess sim;
+    QVERIFY(!sim.portPath().isEmpty());
+    StationRun::Job job;
+    job.port.name = sim.portPath();
+    job.port.vendorId = 0x10c4;
+    job.port.productId = 0xea60;
+    job.port.serialNumber = QStringLiteral("0001");
+    job.config.path = config;
+    QCOMPARE(ParameterFile::read(config, &job.configuration).status, ParameterFile::Ok);
+    job.answerTimeoutMs = answerTimeout.toInt();
+    StationRun run(job);
+    QJsonObject report;
+    connect(&run, &StationRun::finished, this,
+            [&report](const PortEntry &, StationRun::Verdict, const QJsonObject &line,
+                      const QString &) { report = line; });
+    run.run();
+    QCOMPARE(report.value("verdict").toString(), QStringLiteral("passed"));
+    QCOMPARE(report.value("usb").toObject(),
+             (QJsonObject{{"vendorId", "10C4"}, {"productId", "EA60"}, {"serialNumber", "0001"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)
