@@ -27,6 +27,11 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString portOption = QStringLiteral("port");
@@ -672,7 +677,14 @@ int CliSession::station(QCommandLineParser &parser)
                         report->errorString() + QLatin1Char(' ') + tr("No board was touched."));
     }
 
-    StationDisplay display(m_messages, m_messagesAreTerminal);
+    int columns = 80;
+#ifdef TIOCGWINSZ
+    winsize window = {};
+    if (m_messagesAreTerminal && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &window) == 0 &&
+        window.ws_col > 0)
+        columns = window.ws_col;
+#endif
+    StationDisplay display(m_messages, m_messagesAreTerminal, columns);
     Station station(options, display, report.get(), m_output);
     m_station = &station;
     const Station::Outcome outcome = station.run();

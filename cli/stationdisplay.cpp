@@ -21,8 +21,8 @@ const char *colour(StationDisplay::State state)
 
 } // namespace
 
-StationDisplay::StationDisplay(QTextStream &stream, bool terminal)
-    : m_stream(stream), m_terminal(terminal)
+StationDisplay::StationDisplay(QTextStream &stream, bool terminal, int columns)
+    : m_stream(stream), m_terminal(terminal), m_columns(qMax(columns, 20))
 {
 }
 
@@ -123,8 +123,11 @@ void StationDisplay::redraw()
     for (const Row &row : m_rows)
         width = qMax(width, row.port.size());
     for (const Row &row : m_rows) {
-        m_stream << "\r\x1b[2K" << row.port.leftJustified(width + 2) << colour(row.state)
-                 << row.text << (row.state == State::Working ? "" : "\x1b[0m") << '\n';
+        const QString port = row.port.leftJustified(width + 2);
+        // The last column stays free: some terminals wrap as soon as it is written.
+        const QString text = row.text.left(qMax(0, m_columns - 1 - int(port.size())));
+        m_stream << "\r\x1b[2K" << port << colour(row.state) << text
+                 << (row.state == State::Working ? "" : "\x1b[0m") << '\n';
     }
     m_drawnRows = int(m_rows.size());
     m_stream << Qt::flush;

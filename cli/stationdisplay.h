@@ -17,7 +17,9 @@ class StationDisplay
 public:
     enum class State { Working, Passed, Failed, Left };
 
-    StationDisplay(QTextStream &stream, bool terminal);
+    // `columns`: the terminal's width; a board's line is cut to it, so that redrawing in place
+    // never meets a wrapped line.
+    StationDisplay(QTextStream &stream, bool terminal, int columns = 80);
 
     // The board on `port` has reached `step` (a step name of the report); percent < 0: none.
     void showStep(const QString &port, const QString &step, int percent = -1);
@@ -45,6 +47,7 @@ private:
 
     QTextStream &m_stream;
     bool m_terminal;
+    int m_columns;
     QList<Row> m_rows;
     int m_drawnRows = 0; // lines of the board table on the terminal now
 };

@@ -130,8 +130,11 @@ StationRun::Verdict StationRun::steps()
         }
         endStep(Result::Passed, tr("the controller waits in its bootloader"));
     } else if (outcome != CliLink::Outcome::Done) {
+        // Looking for boards, a port that does not answer, cannot be opened or was given up
+        // on before it answered tells nothing of what is behind it.
         if (m_job.boardsOnly &&
-            (outcome == CliLink::Outcome::NoAnswer || outcome == CliLink::Outcome::PortFailed)) {
+            (outcome == CliLink::Outcome::NoAnswer || outcome == CliLink::Outcome::PortFailed ||
+             outcome == CliLink::Outcome::Interrupted)) {
             m_failure = linkFailure(outcome);
             return Verdict::NotABoard;
         }
