@@ -691,7 +691,7 @@ int CliSession::station(QCommandLineParser &parser)
     m_station = nullptr;
 
     const int boards = int(outcome.passed.size() + outcome.failed.size());
-    if (boards == 0 && !options.watch)
+    if (boards == 0 && !options.watch && !outcome.interrupted)
         return fail(ExitStatus::NoAnswer,
                     tr("No port answered as the controller or its bootloader; nothing was done."));
     const QString summary =

@@ -192,7 +192,7 @@ bool StationRun::backUp(bool inBootloader)
     m_report.insert(QStringLiteral("parametersBefore"), parameterObject(m_held));
     // Beside the file that changes the board: the firmware, else the configuration.
     const QString beside = m_job.firmware.path.isEmpty() ? m_job.config.path : m_job.firmware.path;
-    const FlashBackup::Result backup = FlashBackup::write(beside, m_port, m_held);
+    const FlashBackup::Result backup = FlashBackup::write(beside, m_job.port, m_held);
     if (!backup.ok()) {
         m_report.insert(QStringLiteral("backup"), QJsonValue::Null);
         return endStep(Result::Failed,
