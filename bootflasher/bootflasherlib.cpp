@@ -13,10 +13,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRunnable>
 #include <QSerialPort>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -27,24 +25,6 @@ namespace {
 constexpr int stopPollMs = 10;
 constexpr int writeTimeoutMs = 1000;
 constexpr int lineControlPauseMs = 20;
-
-// Hands the instance to a pool thread. The pool passes tasks on under its own locks, which a race
-// detector cannot see; the release and acquire state the hand-over of the owner's settings.
-class FlashRun : public QRunnable
-{
-public:
-    explicit FlashRun(BootFlasherLib *flasher)
-    {
-        m_flasher.store(flasher, std::memory_order_release);
-    }
-    void run() override
-    {
-        BootFlasherLib::threadFlashLoaderProc(m_flasher.load(std::memory_order_acquire));
-    }
-
-private:
-    std::atomic<BootFlasherLib *> m_flasher{nullptr};
-};
 
 } // namespace
 
@@ -128,7 +108,11 @@ void BootFlasherLib::startRun(const QString &portName, qint32 portNumber, const 
         const std::lock_guard<std::mutex> lock(m_runMutex);
         m_runFinished = false;
     }
-    QThreadPool::globalInstance()->start(new FlashRun(this));
+    // A thread of its own rather than one of Qt's pool, which holds as many threads as there are
+    // cores: boards flashed side by side would otherwise wait for each other's runs.
+    m_thread.reset(QThread::create(&BootFlasherLib::threadFlashLoaderProc, this));
+    m_thread->setObjectName(QStringLiteral("BootFlasher"));
+    m_thread->start();
 }
 
 void BootFlasherLib::stop()
@@ -143,8 +127,14 @@ bool BootFlasherLib::isRunning() const
 
 bool BootFlasherLib::waitForFinished()
 {
-    std::unique_lock<std::mutex> lock(m_runMutex);
-    m_runEnded.wait(lock, [this] { return m_runFinished; });
+    {
+        std::unique_lock<std::mutex> lock(m_runMutex);
+        m_runEnded.wait(lock, [this] { return m_runFinished; });
+    }
+    // The run has ended; its thread is returning.
+    if (m_thread)
+        m_thread->wait();
+    const std::lock_guard<std::mutex> lock(m_runMutex);
     return m_runResult;
 }
 

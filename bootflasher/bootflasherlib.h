@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #if defined(BOOTFLASHER_LIBRARY)
@@ -20,6 +21,7 @@
 class QFile;
 class QObject;
 class QSerialPort;
+class QThread;
 
 // What a run posts to its receiver for every step. Each event is a snapshot of the run's event
 // data: a value keeps what it was last given until it is set again.
@@ -58,7 +60,7 @@ private:
 };
 
 // Writes a firmware file ("*.syaf2": a 4-byte header word, then the image) into the controller
-// through its serial bootloader. A run executes on Qt's global thread pool and reports each step
+// through its serial bootloader. A run executes on a thread of its own and reports each step
 // by posting an UpgradeEvent to the receiver; the last event of every run has code 1. The file is
 // checked (FirmwareImage) before the port is opened; a port whose device goes away ends the run
 // with code 33 within one reply time limit.
@@ -148,6 +150,8 @@ private:
     std::atomic<quint64> m_loadDataTimeout{100};
     std::atomic<quint64> m_appHeadTimeout{50};
     std::atomic<quint64> m_goToAppTimeout{50};
+    // The last run's thread; started by start(), joined by waitForFinished().
+    std::unique_ptr<QThread> m_thread;
     std::mutex m_runMutex;
     std::condition_variable m_runEnded;
     bool m_runFinished = true; // guarded by m_runMutex

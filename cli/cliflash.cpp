@@ -12,7 +12,7 @@ constexpr int barWidth = 40;
 
 } // namespace
 
-CliFlash::CliFlash(QTextStream &messages, bool terminal, int stallTimeoutMs, QObject *parent)
+CliFlash::CliFlash(QTextStream *messages, bool terminal, int stallTimeoutMs, QObject *parent)
     : QObject(parent), m_messages(messages), m_terminal(terminal),
       m_flasher(BootFlasherLib::createClass())
 {
@@ -92,9 +92,9 @@ bool CliFlash::event(QEvent *event)
     m_result.failureCode = m_result.succeeded ? 0 : upgrade.code();
     const auto line = UpgradeLog::statusLine(upgrade.code(), upgrade.port(), m_portName);
     // Errors are left to the caller's one closing message.
-    if (line && line->tone != UpgradeLog::Tone::Error) {
+    if (line && line->tone != UpgradeLog::Tone::Error && m_messages) {
         closeBar();
-        m_messages << line->text << Qt::endl;
+        *m_messages << line->text << Qt::endl;
     }
     return true;
 }
@@ -102,7 +102,7 @@ bool CliFlash::event(QEvent *event)
 void CliFlash::closeBar()
 {
     if (m_barOpen)
-        m_messages << Qt::endl;
+        *m_messages << Qt::endl;
     m_barOpen = false;
 }
 
@@ -111,15 +111,18 @@ void CliFlash::showProgress(int percent)
     if (percent == m_shownPercent)
         return;
     m_shownPercent = percent;
+    emit progressChanged(percent);
+    if (!m_messages)
+        return;
     if (!m_terminal) {
-        m_messages << tr("progress %1%").arg(percent) << Qt::endl;
+        *m_messages << tr("progress %1%").arg(percent) << Qt::endl;
         return;
     }
     const int filled = percent * barWidth / 100;
     m_barOpen = true;
-    m_messages << QStringLiteral("\r[%1%2] %3%")
-                      .arg(QString(filled, QLatin1Char('#')),
-                           QString(barWidth - filled, QLatin1Char(' ')))
-                      .arg(percent, 3)
-               << Qt::flush;
+    *m_messages << QStringLiteral("\r[%1%2] %3%")
+                       .arg(QString(filled, QLatin1Char('#')),
+                            QString(barWidth - filled, QLatin1Char(' ')))
+                       .arg(percent, 3)
+                << Qt::flush;
 }

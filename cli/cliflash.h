@@ -10,7 +10,8 @@ class QEventLoop;
 class QTextStream;
 
 // One firmware upgrade through BootFlasher, as the upgrade page runs it, reporting to a stream:
-// a progress bar that redraws itself on a terminal, a line per percent otherwise.
+// a progress bar that redraws itself on a terminal, a line per percent otherwise. Without a
+// stream it reports through progressChanged() alone.
 class CliFlash : public QObject
 {
     Q_OBJECT
@@ -25,14 +26,21 @@ public:
         bool portLost = false;    // the port hung up or went away during the run
     };
 
+    // The bootloader answers every step within a second; this long without one means it is gone.
+    static constexpr int DefaultStallTimeoutMs = 15000;
+
     // A run stopped after `stallTimeoutMs` without any step is reported as stalled.
-    CliFlash(QTextStream &messages, bool terminal, int stallTimeoutMs, QObject *parent = nullptr);
+    CliFlash(QTextStream *messages, bool terminal, int stallTimeoutMs, QObject *parent = nullptr);
     ~CliFlash() override;
 
     // Runs until the upgrade has ended.
     Result run(const QString &portName, const QString &firmwarePath);
     // The last run's outcome in words, for the message on standard error.
     static QString describe(const Result &result);
+
+signals:
+    // The image's share written so far, 0..100, each value once.
+    void progressChanged(int percent);
 
 public slots:
     // Stops the run the way the page's Cancel does; run() returns once it has ended.
@@ -46,7 +54,7 @@ private:
     // Ends the progress bar's line, if one is drawn.
     void closeBar();
 
-    QTextStream &m_messages;
+    QTextStream *m_messages; // null: no text output
     bool m_terminal;
     BootFlasherLib *m_flasher;
     QEventLoop *m_loop = nullptr;

@@ -53,6 +53,16 @@ CliLink::Outcome CliLink::open(const QString &portName)
     return wait(m_answerTimeoutMs, expectation);
 }
 
+CliLink::Outcome CliLink::readTelemetry(GimbalTelemetry *record)
+{
+    Expectation expectation;
+    expectation.telemetry = [record](const GimbalTelemetry &telemetry) {
+        *record = telemetry;
+        return true;
+    };
+    return wait(m_answerTimeoutMs, expectation);
+}
+
 CliLink::Outcome CliLink::writeAndReadBack(const GimbalParam &params)
 {
     if (m_link->setParameters(params) != Commrt::WriteResult::Accepted)

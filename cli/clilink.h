@@ -29,11 +29,16 @@ public:
         InBootloader, // only the controller's bootloader answered: its firmware is missing
     };
 
+    // A backstop for action(): the link itself gives up on an unanswered action well before.
+    static constexpr int ActionResultTimeoutMs = 60000;
+
     explicit CliLink(int answerTimeoutMs, QObject *parent = nullptr);
     ~CliLink() override;
 
     // Opens the port and reads both parameter blocks.
     Outcome open(const QString &portName);
+    // Waits for the next telemetry record, which carries the device type and firmware version.
+    Outcome readTelemetry(GimbalTelemetry *record);
     // Uploads params and reads both blocks back.
     Outcome writeAndReadBack(const GimbalParam &params);
     // Sends an action and waits for its result; `resultTimeoutMs` allows for long calibrations.

@@ -12,9 +12,13 @@
 #include "parameterfile.h"
 #include "parametertable.h"
 #include "portlist.h"
+#include "station.h"
+#include "stationdisplay.h"
+#include "stationreport.h"
 #include "telemetryrecorder.h"
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -22,6 +26,11 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTextStream>
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -34,11 +43,13 @@ const QString secondsOption = QStringLiteral("seconds");
 const QString noBackupOption = QStringLiteral("no-backup");
 const QString forceOption = QStringLiteral("force");
 const QString saveOption = QStringLiteral("save");
-
-// A backstop only: the link itself gives up on an unanswered action well before.
-constexpr int actionResultTimeoutMs = 60000;
-// The bootloader answers every step within a second; this long without one means it is gone.
-constexpr int flashStallTimeoutMs = 15000;
+const QString firmwareOption = QStringLiteral("firmware");
+const QString configOption = QStringLiteral("config");
+const QString portsOption = QStringLiteral("ports");
+const QString allOption = QStringLiteral("all");
+const QString watchOption = QStringLiteral("watch");
+const QString recoverOption = QStringLiteral("recover");
+const QString reportOption = QStringLiteral("report");
 
 struct ActionName
 {
@@ -140,6 +151,31 @@ const QList<CliSession::Command> &CliSession::commands()
              {{secondsOption, tr("Stop after this many seconds (default: Ctrl+C)."),
                tr("seconds")}},
              &CliSession::monitor},
+            {"station",
+             QString(),
+             tr("Back up, flash, configure and verify many boards at once, one report line "
+                "per board."),
+             false,
+             {{firmwareOption, tr("Write this firmware to every board."), tr("file")},
+              {configOption,
+               tr("Write this parameter file to every board, then read back and "
+                  "verify."),
+               tr("file")},
+              save,
+              {portsOption, tr("The boards' ports, separated by commas."), tr("ports")},
+              {allOption, tr("Every port whose device answers as the controller or its "
+                             "bootloader; other devices are left alone.")},
+              {watchOption, tr("Keep running: take on each board plugged in, once, until "
+                               "Ctrl+C.")},
+              {recoverOption, tr("Flash boards that wait in their bootloader as well (no "
+                                 "backup is possible).")},
+              {reportOption,
+               tr("Append the report lines (JSON) to this file instead of "
+                  "standard output."),
+               tr("file")},
+              {timeoutOption, tr("Milliseconds to wait for the controller's answer (3000)."),
+               tr("ms"), QStringLiteral("3000")}},
+             &CliSession::station},
         };
     }();
     return list;
@@ -247,6 +283,8 @@ void CliSession::interrupt()
     }
     if (m_link)
         m_link->interrupt();
+    if (m_station)
+        m_station->interrupt();
 }
 
 int CliSession::ports(QCommandLineParser &)
@@ -347,12 +385,10 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
                         tr("No parameter was changed; --force writes such values all the same."));
     }
     // Only what the controller holds goes out and is verified.
-    GimbalParam sent = target;
+    const GimbalParam sent = ParameterCheck::blockToSend(held, target, check);
     QStringList kept;
-    for (const ParameterField *field : check.fileOnly) {
+    for (const ParameterField *field : check.fileOnly)
         kept << QStringLiteral("%1=%2").arg(field->key()).arg(field->value(target));
-        field->store(sent, field->value(held));
-    }
     for (const ParameterField &field : ParameterTable::fields()) {
         const int now = field.value(held);
         const int wanted = field.value(sent);
@@ -370,13 +406,11 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
         return linkFailure(link, outcome);
     const GimbalParam readBack = link.gimbalParam();
     QStringList differing;
-    for (const ParameterField &field : ParameterTable::fields()) {
-        if (field.heldByController() && field.value(readBack) != field.value(sent))
-            differing << tr("%1 reads back %2, not %3")
-                             .arg(field.title())
-                             .arg(field.value(readBack))
-                             .arg(field.value(sent));
-    }
+    for (const ParameterField *field : ParameterCheck::notTaken(sent, readBack))
+        differing << tr("%1 reads back %2, not %3")
+                         .arg(field->title())
+                         .arg(field->value(readBack))
+                         .arg(field->value(sent));
     if (!differing.isEmpty())
         return fail(ExitStatus::VerifyMismatch,
                     tr("Verification failed: %1.").arg(differing.join(QStringLiteral("; "))));
@@ -385,7 +419,7 @@ int CliSession::applyParameters(CliLink &link, const GimbalParam &target,
                 "when it is powered off. Use --save, or kavrel-cli action save."));
         return ExitStatus::Success;
     }
-    const CliLink::Outcome saved = link.action(SaveFlash, actionResultTimeoutMs);
+    const CliLink::Outcome saved = link.action(SaveFlash, CliLink::ActionResultTimeoutMs);
     if (saved == CliLink::Outcome::Refused)
         return fail(ExitStatus::Failed, tr("Written and verified, but the controller refused to "
                                            "save to flash: the values are lost at power-off."));
@@ -469,7 +503,7 @@ int CliSession::action(QCommandLineParser &parser)
     CliLink link(m_answerTimeoutMs);
     if (const int status = openLink(link, m_portName))
         return status;
-    const CliLink::Outcome outcome = link.action(chosen->code, actionResultTimeoutMs);
+    const CliLink::Outcome outcome = link.action(chosen->code, CliLink::ActionResultTimeoutMs);
     if (outcome != CliLink::Outcome::Done)
         return linkFailure(link, outcome);
     note(tr("Done."));
@@ -517,7 +551,7 @@ int CliSession::flash(QCommandLineParser &parser)
     if (m_interrupted)
         return fail(ExitStatus::Interrupted, tr("Interrupted; nothing was flashed."));
 
-    CliFlash flasher(m_messages, m_messagesAreTerminal, flashStallTimeoutMs);
+    CliFlash flasher(&m_messages, m_messagesAreTerminal, CliFlash::DefaultStallTimeoutMs);
     m_flash = &flasher;
     const CliFlash::Result result = flasher.run(m_portName, firmwarePath);
     m_flash = nullptr;
@@ -573,6 +607,110 @@ int CliSession::monitor(QCommandLineParser &parser)
     if (outcome == CliLink::Outcome::Done || outcome == CliLink::Outcome::Interrupted)
         return ExitStatus::Success;
     return linkFailure(link, outcome);
+}
+
+int CliSession::station(QCommandLineParser &parser)
+{
+    Station::Options options;
+    StationRun::Job &job = options.job;
+    for (const QString &port :
+         parser.value(portsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!options.ports.contains(port.trimmed()))
+            options.ports << port.trimmed();
+    }
+    const bool all = parser.isSet(allOption);
+    if (options.ports.isEmpty() == !all)
+        return fail(ExitStatus::BadUsage, tr("station takes either --ports or --all."));
+    job.firmware.path = parser.value(firmwareOption);
+    job.config.path = parser.value(configOption);
+    if (job.firmware.path.isEmpty() && job.config.path.isEmpty())
+        return fail(ExitStatus::BadUsage, tr("station needs --firmware, --config or both."));
+    job.recover = parser.isSet(recoverOption);
+    if (job.recover && job.firmware.path.isEmpty())
+        return fail(ExitStatus::BadUsage, tr("--recover needs --firmware."));
+    job.save = parser.isSet(saveOption);
+    if (job.save && job.config.path.isEmpty())
+        return fail(ExitStatus::BadUsage, tr("--save needs --config."));
+    bool ok = false;
+    job.answerTimeoutMs = parser.value(timeoutOption).toInt(&ok);
+    if (!ok || job.answerTimeoutMs <= 0)
+        return fail(ExitStatus::BadUsage, tr("--timeout takes a positive number of milliseconds."));
+    job.boardsOnly = all;
+    options.watch = parser.isSet(watchOption);
+
+    // Every file is checked whole before the first port is opened.
+    if (!job.firmware.path.isEmpty()) {
+        const FirmwareImage::Check check = FirmwareImage::inspect(job.firmware.path);
+        if (!check.ok())
+            return fail(ExitStatus::InvalidFile, FirmwareImage::describe(check, job.firmware.path) +
+                                                     QLatin1Char(' ') +
+                                                     tr("No board was touched."));
+    }
+    if (!job.config.path.isEmpty()) {
+        const ParameterFile::Result result =
+            ParameterFile::read(job.config.path, &job.configuration);
+        if (result.status != ParameterFile::Ok)
+            return fail(ExitStatus::InvalidFile,
+                        ParameterFile::describeReadFailure(result, job.config.path) +
+                            QLatin1Char('\n') + tr("No board was touched."));
+        const QString unknown = ParameterFile::describeUnknownKeys(result, job.config.path);
+        if (!unknown.isEmpty())
+            note(tr("Warning: %1").arg(unknown));
+    }
+    for (StationRun::File *file : {&job.firmware, &job.config}) {
+        if (file->path.isEmpty())
+            continue;
+        file->path = QFileInfo(file->path).absoluteFilePath();
+        QFile contents(file->path);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!contents.open(QIODevice::ReadOnly) || !hash.addData(&contents))
+            return fail(ExitStatus::InvalidFile,
+                        tr("%1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(file->path), contents.errorString()));
+        file->sha256 = QString::fromLatin1(hash.result().toHex());
+    }
+    std::unique_ptr<StationReport> report;
+    if (parser.isSet(reportOption)) {
+        report = std::make_unique<StationReport>();
+        if (!report->open(parser.value(reportOption)))
+            return fail(ExitStatus::Failed,
+                        report->errorString() + QLatin1Char(' ') + tr("No board was touched."));
+    }
+
+    int columns = 80;
+#ifdef TIOCGWINSZ
+    winsize window = {};
+    if (m_messagesAreTerminal && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &window) == 0 &&
+        window.ws_col > 0)
+        columns = window.ws_col;
+#endif
+    StationDisplay display(m_messages, m_messagesAreTerminal, columns);
+    Station station(options, display, report.get(), m_output);
+    m_station = &station;
+    const Station::Outcome outcome = station.run();
+    m_station = nullptr;
+
+    const int boards = int(outcome.passed.size() + outcome.failed.size());
+    if (boards == 0 && !options.watch && !outcome.interrupted)
+        return fail(ExitStatus::NoAnswer,
+                    tr("No port answered as the controller or its bootloader; nothing was done."));
+    const QString summary =
+        tr("Boards: %1 passed, %2 failed.").arg(outcome.passed.size()).arg(outcome.failed.size());
+    const QString failed =
+        outcome.failed.isEmpty()
+            ? QString()
+            : QLatin1Char('\n') + tr("Failed: %1").arg(outcome.failed.join(QStringLiteral("; ")));
+    if (outcome.interrupted)
+        return fail(ExitStatus::Interrupted, tr("Interrupted. %1").arg(summary) + failed);
+    if (!outcome.notSaved.isEmpty())
+        return fail(
+            ExitStatus::Failed,
+            summary + failed + QLatin1Char('\n') +
+                tr("Report lines were lost: %1").arg(outcome.notSaved.join(QStringLiteral("; "))));
+    if (!outcome.failed.isEmpty())
+        return fail(ExitStatus::BoardsFailed, summary + failed);
+    note(summary);
+    return ExitStatus::Success;
 }
 
 int CliSession::fail(int status, const QString &message)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class CliFlash;
+class Station;
 class QCommandLineParser;
 class QTextStream;
 
@@ -56,6 +57,7 @@ private:
     int action(QCommandLineParser &parser);
     int flash(QCommandLineParser &parser);
     int monitor(QCommandLineParser &parser);
+    int station(QCommandLineParser &parser);
 
     // Opens the link and reads the parameters; on failure reports it and returns its status.
     int openLink(CliLink &link, const QString &portName);
@@ -74,6 +76,7 @@ private:
     QString m_portName;
     CliLink *m_link = nullptr;   // while a command waits on the link
     CliFlash *m_flash = nullptr; // while a firmware upgrade runs
+    Station *m_station = nullptr; // while the station runs
     bool m_interrupted = false;
 };
 

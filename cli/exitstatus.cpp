@@ -12,6 +12,7 @@ QList<ExitStatus::Entry> ExitStatus::all()
         {VerifyMismatch, tr("the values read back differ from those written")},
         {FirmwareError,
          tr("firmware upgrade failed or lost its port; the message says how to recover")},
+        {BoardsFailed, tr("station: one board or more failed; the summary names them")},
         {Interrupted, tr("interrupted with Ctrl+C")},
     };
 }

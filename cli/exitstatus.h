@@ -21,6 +21,7 @@ public:
         InvalidFile = 5,     // a parameter or firmware file, or a KEY=VALUE, failed its check
         VerifyMismatch = 6,  // the values read back differ from those written
         FirmwareError = 7,   // the firmware upgrade failed, or its port went away during it
+        BoardsFailed = 8,    // station: one board or more failed; the others passed
         Interrupted = 130,   // Ctrl+C
     };
 

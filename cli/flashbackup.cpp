@@ -41,10 +41,22 @@ QString FlashBackup::boardTag(const QString &portName, const QList<PortEntry> &p
 FlashBackup::Result FlashBackup::write(const QString &firmwarePath, const QString &portName,
                                        const GimbalParam &params)
 {
+    return writeTagged(firmwarePath, boardTag(portName, PortList::available()), params);
+}
+
+FlashBackup::Result FlashBackup::write(const QString &firmwarePath, const PortEntry &port,
+                                       const GimbalParam &params)
+{
+    return writeTagged(firmwarePath, boardTag(port.name, {port}), params);
+}
+
+FlashBackup::Result FlashBackup::writeTagged(const QString &firmwarePath, const QString &tag,
+                                             const GimbalParam &params)
+{
     const QFileInfo firmware(firmwarePath);
     const QString stem = firmware.absoluteDir().filePath(
         QStringLiteral("%1-parameters-%2-%3")
-            .arg(firmware.completeBaseName(), boardTag(portName, PortList::available()),
+            .arg(firmware.completeBaseName(), tag,
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     Result result;
     // The name is claimed with an exclusive create (O_EXCL): of several processes that reach the

@@ -28,8 +28,15 @@ public:
 
     static Result write(const QString &firmwarePath, const QString &portName,
                         const GimbalParam &params);
+    // The same, with the board's port entry known: the system's port list is not read again.
+    static Result write(const QString &firmwarePath, const PortEntry &port,
+                        const GimbalParam &params);
     // The part of the name that tells the boards apart, safe in a file name.
     static QString boardTag(const QString &portName, const QList<PortEntry> &ports);
+
+private:
+    static Result writeTagged(const QString &firmwarePath, const QString &tag,
+                              const GimbalParam &params);
 };
 
 #endif

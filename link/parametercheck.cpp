@@ -16,6 +16,26 @@ ParameterCheck::Result ParameterCheck::check(const GimbalParam &held, const Gimb
     return result;
 }
 
+GimbalParam ParameterCheck::blockToSend(const GimbalParam &held, const GimbalParam &wanted,
+                                        const Result &result)
+{
+    GimbalParam sent = wanted;
+    for (const ParameterField *field : result.fileOnly)
+        field->store(sent, field->value(held));
+    return sent;
+}
+
+QList<const ParameterField *> ParameterCheck::notTaken(const GimbalParam &sent,
+                                                       const GimbalParam &readBack)
+{
+    QList<const ParameterField *> fields;
+    for (const ParameterField &field : ParameterTable::fields()) {
+        if (field.heldByController() && field.value(readBack) != field.value(sent))
+            fields << &field;
+    }
+    return fields;
+}
+
 QString ParameterCheck::describeOutOfRange(const ParameterField &field, const GimbalParam &wanted)
 {
     return tr("%1 would be %2, outside its range %3.")

@@ -28,6 +28,13 @@ public:
     };
 
     static Result check(const GimbalParam &held, const GimbalParam &wanted);
+    // The block that goes out for `wanted`: the fields the controller does not hold keep their
+    // held values, as the controller would keep them anyway.
+    static GimbalParam blockToSend(const GimbalParam &held, const GimbalParam &wanted,
+                                   const Result &result);
+    // The fields the controller holds whose value read back is not the one sent.
+    static QList<const ParameterField *> notTaken(const GimbalParam &sent,
+                                                  const GimbalParam &readBack);
 
     // "Receiver Type (Kavrel_receiver_type) would be 2, outside its range 0 Conventional, 1 SBUS."
     static QString describeOutOfRange(const ParameterField &field, const GimbalParam &wanted);

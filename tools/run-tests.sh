@@ -6,8 +6,9 @@
 #      scratch folder, its programs started there with --version; then the end-to-end scenarios
 #      (tests/e2e) drive the unpacked program in a window under Xvfb against gimbal-sim;
 #   3. asan, tsan: the non-GUI core (link, bootloader library, simulator) under
-#      AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the pages that change
-#      the parameter records under ThreadSanitizer (offscreen);
+#      AddressSanitizer and UndefinedBehaviorSanitizer, then the core, the pages that change
+#      the parameter records and kavrel-cli (its station runs many links at once) under
+#      ThreadSanitizer (offscreen);
 #   4. fuzz: the libFuzzer targets, each for FUZZ_SECONDS (default 60).
 # Stage names as arguments run only those stages:  bash tools/run-tests.sh package
 set -euo pipefail
@@ -133,7 +134,7 @@ stage_tsan() {
     echo "== core and the record-changing pages under ThreadSanitizer"
     local tests=(tst_common tst_settingsfile tst_linkcodec tst_commrt tst_parameterfile
                  tst_portlist tst_connectionkeeper tst_bootprotocol tst_simbootloader tst_bootflasher
-                 tst_basicsettingpage tst_toolsettingpage)
+                 tst_basicsettingpage tst_toolsettingpage tst_cli)
     build build-tsan -DKAVREL_SANITIZE=thread --target gimbal-sim "${tests[@]}"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" \
         run_ctest build-tsan -R "^($(IFS='|'; echo "${tests[*]}"))\$"

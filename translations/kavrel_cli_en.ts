@@ -324,6 +324,86 @@ No parameter was changed.</translation>
         <source>The controller answers but did not confirm the action within %1 s.</source>
         <translation>The controller answers but did not confirm the action within %1 s.</translation>
     </message>
+    <message>
+        <source>Back up, flash, configure and verify many boards at once, one report line per board.</source>
+        <translation>Back up, flash, configure and verify many boards at once, one report line per board.</translation>
+    </message>
+    <message>
+        <source>Write this firmware to every board.</source>
+        <translation>Write this firmware to every board.</translation>
+    </message>
+    <message>
+        <source>Write this parameter file to every board, then read back and verify.</source>
+        <translation>Write this parameter file to every board, then read back and verify.</translation>
+    </message>
+    <message>
+        <source>The boards&apos; ports, separated by commas.</source>
+        <translation>The boards&apos; ports, separated by commas.</translation>
+    </message>
+    <message>
+        <source>ports</source>
+        <translation>ports</translation>
+    </message>
+    <message>
+        <source>Every port whose device answers as the controller or its bootloader; other devices are left alone.</source>
+        <translation>Every port whose device answers as the controller or its bootloader; other devices are left alone.</translation>
+    </message>
+    <message>
+        <source>Keep running: take on each board plugged in, once, until Ctrl+C.</source>
+        <translation>Keep running: take on each board plugged in, once, until Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Flash boards that wait in their bootloader as well (no backup is possible).</source>
+        <translation>Flash boards that wait in their bootloader as well (no backup is possible).</translation>
+    </message>
+    <message>
+        <source>Append the report lines (JSON) to this file instead of standard output.</source>
+        <translation>Append the report lines (JSON) to this file instead of standard output.</translation>
+    </message>
+    <message>
+        <source>station takes either --ports or --all.</source>
+        <translation>station takes either --ports or --all.</translation>
+    </message>
+    <message>
+        <source>station needs --firmware, --config or both.</source>
+        <translation>station needs --firmware, --config or both.</translation>
+    </message>
+    <message>
+        <source>--recover needs --firmware.</source>
+        <translation>--recover needs --firmware.</translation>
+    </message>
+    <message>
+        <source>--save needs --config.</source>
+        <translation>--save needs --config.</translation>
+    </message>
+    <message>
+        <source>No board was touched.</source>
+        <translation>No board was touched.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>No port answered as the controller or its bootloader; nothing was done.</source>
+        <translation>No port answered as the controller or its bootloader; nothing was done.</translation>
+    </message>
+    <message>
+        <source>Boards: %1 passed, %2 failed.</source>
+        <translation>Boards: %1 passed, %2 failed.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation>Interrupted. %1</translation>
+    </message>
+    <message>
+        <source>Report lines were lost: %1</source>
+        <translation>Report lines were lost: %1</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
@@ -367,12 +447,144 @@ No parameter was changed.</translation>
         <source>firmware upgrade failed or lost its port; the message says how to recover</source>
         <translation>firmware upgrade failed or lost its port; the message says how to recover</translation>
     </message>
+    <message>
+        <source>station: one board or more failed; the summary names them</source>
+        <translation>station: one board or more failed; the summary names them</translation>
+    </message>
 </context>
 <context>
     <name>FlashBackup</name>
     <message>
         <source>every name up to %1 is taken</source>
         <translation>every name up to %1 is taken</translation>
+    </message>
+</context>
+<context>
+    <name>StationReport</name>
+    <message>
+        <source>%1 cannot be opened for appending: %2</source>
+        <translation>%1 cannot be opened for appending: %2</translation>
+    </message>
+    <message>
+        <source>A line could not be added to %1: %2</source>
+        <translation>A line could not be added to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationDisplay</name>
+    <message>
+        <source>connecting</source>
+        <translation>connecting</translation>
+    </message>
+    <message>
+        <source>backing up</source>
+        <translation>backing up</translation>
+    </message>
+    <message>
+        <source>flashing</source>
+        <translation>flashing</translation>
+    </message>
+    <message>
+        <source>reconnecting</source>
+        <translation>reconnecting</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>verifying</translation>
+    </message>
+    <message>
+        <source>saving</source>
+        <translation>saving</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation>left alone</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <translation>unplugged</translation>
+    </message>
+</context>
+<context>
+    <name>Station</name>
+    <message>
+        <source>Taking no more boards; %1 still at work. Ctrl+C again stops them.</source>
+        <translation>Taking no more boards; %1 still at work. Ctrl+C again stops them.</translation>
+    </message>
+</context>
+<context>
+    <name>StationRun</name>
+    <message>
+        <source>no backup was possible: the board waited in its bootloader</source>
+        <translation>no backup was possible: the board waited in its bootloader</translation>
+    </message>
+    <message>
+        <source>the controller waits in its bootloader, its firmware missing; --recover with --firmware writes it</source>
+        <translation>the controller waits in its bootloader, its firmware missing; --recover with --firmware writes it</translation>
+    </message>
+    <message>
+        <source>the controller waits in its bootloader</source>
+        <translation>the controller waits in its bootloader</translation>
+    </message>
+    <message>
+        <source>the parameters could not be backed up to %1: %2</source>
+        <translation>the parameters could not be backed up to %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted; nothing was flashed</source>
+        <translation>interrupted; nothing was flashed</translation>
+    </message>
+    <message>
+        <source>the port was lost during the upgrade</source>
+        <translation>the port was lost during the upgrade</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>the bootloader stopped answering</translation>
+    </message>
+    <message>
+        <source>the upgrade was stopped</source>
+        <translation>the upgrade was stopped</translation>
+    </message>
+    <message>
+        <source>its application was erased: the board waits in its bootloader until --recover writes a firmware</source>
+        <translation>its application was erased: the board waits in its bootloader until --recover writes a firmware</translation>
+    </message>
+    <message>
+        <source>%1 reads back %2, not %3</source>
+        <translation>%1 reads back %2, not %3</translation>
+    </message>
+    <message>
+        <source>the port cannot be opened: %1</source>
+        <translation>the port cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>no answer from the controller</source>
+        <translation>no answer from the controller</translation>
+    </message>
+    <message>
+        <source>the controller refused the action</source>
+        <translation>the controller refused the action</translation>
+    </message>
+    <message>
+        <source>the controller did not confirm the action</source>
+        <translation>the controller did not confirm the action</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrupted</translation>
     </message>
 </context>
 </TS>

@@ -324,6 +324,86 @@ No parameter was changed.</source>
         <source>The controller answers but did not confirm the action within %1 s.</source>
         <translation>控制器有应答，但未在 %1 秒内确认该操作。</translation>
     </message>
+    <message>
+        <source>Back up, flash, configure and verify many boards at once, one report line per board.</source>
+        <translation>同时为多块主板备份、刷写、配置并校验，每块主板一行报告。</translation>
+    </message>
+    <message>
+        <source>Write this firmware to every board.</source>
+        <translation>将此固件写入每块主板。</translation>
+    </message>
+    <message>
+        <source>Write this parameter file to every board, then read back and verify.</source>
+        <translation>将此参数文件写入每块主板，然后读回并校验。</translation>
+    </message>
+    <message>
+        <source>The boards&apos; ports, separated by commas.</source>
+        <translation>各主板的端口，以逗号分隔。</translation>
+    </message>
+    <message>
+        <source>ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Every port whose device answers as the controller or its bootloader; other devices are left alone.</source>
+        <translation>所有其设备以控制器或其引导程序身份应答的端口；其他设备不受影响。</translation>
+    </message>
+    <message>
+        <source>Keep running: take on each board plugged in, once, until Ctrl+C.</source>
+        <translation>持续运行：每块插入的主板处理一次，直到按下 Ctrl+C。</translation>
+    </message>
+    <message>
+        <source>Flash boards that wait in their bootloader as well (no backup is possible).</source>
+        <translation>也刷写停留在引导程序中的主板（无法备份）。</translation>
+    </message>
+    <message>
+        <source>Append the report lines (JSON) to this file instead of standard output.</source>
+        <translation>将报告行（JSON）追加到此文件，而不是标准输出。</translation>
+    </message>
+    <message>
+        <source>station takes either --ports or --all.</source>
+        <translation>station 需要 --ports 或 --all 之一。</translation>
+    </message>
+    <message>
+        <source>station needs --firmware, --config or both.</source>
+        <translation>station 需要 --firmware、--config 或两者。</translation>
+    </message>
+    <message>
+        <source>--recover needs --firmware.</source>
+        <translation>--recover 需要 --firmware。</translation>
+    </message>
+    <message>
+        <source>--save needs --config.</source>
+        <translation>--save 需要 --config。</translation>
+    </message>
+    <message>
+        <source>No board was touched.</source>
+        <translation>未触及任何主板。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>No port answered as the controller or its bootloader; nothing was done.</source>
+        <translation>没有端口以控制器或其引导程序身份应答；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Boards: %1 passed, %2 failed.</source>
+        <translation>主板：%1 块通过，%2 块失败。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation>已中断。%1</translation>
+    </message>
+    <message>
+        <source>Report lines were lost: %1</source>
+        <translation>报告行丢失：%1</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
@@ -367,12 +447,144 @@ No parameter was changed.</source>
         <source>firmware upgrade failed or lost its port; the message says how to recover</source>
         <translation>固件升级失败或其端口断开；消息会说明如何恢复</translation>
     </message>
+    <message>
+        <source>station: one board or more failed; the summary names them</source>
+        <translation>station：一块或多块主板失败；摘要中列出了它们</translation>
+    </message>
 </context>
 <context>
     <name>FlashBackup</name>
     <message>
         <source>every name up to %1 is taken</source>
         <translation>直到 %1 的所有文件名都已被占用</translation>
+    </message>
+</context>
+<context>
+    <name>StationReport</name>
+    <message>
+        <source>%1 cannot be opened for appending: %2</source>
+        <translation>无法以追加方式打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>A line could not be added to %1: %2</source>
+        <translation>无法向 %1 添加一行：%2</translation>
+    </message>
+</context>
+<context>
+    <name>StationDisplay</name>
+    <message>
+        <source>connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>backing up</source>
+        <translation>正在备份</translation>
+    </message>
+    <message>
+        <source>flashing</source>
+        <translation>正在刷写</translation>
+    </message>
+    <message>
+        <source>reconnecting</source>
+        <translation>正在重新连接</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>正在写入</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>正在校验</translation>
+    </message>
+    <message>
+        <source>saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <translation>已拔出</translation>
+    </message>
+</context>
+<context>
+    <name>Station</name>
+    <message>
+        <source>Taking no more boards; %1 still at work. Ctrl+C again stops them.</source>
+        <translation>不再接收新主板；仍有 %1 块在处理中。再按一次 Ctrl+C 将停止它们。</translation>
+    </message>
+</context>
+<context>
+    <name>StationRun</name>
+    <message>
+        <source>no backup was possible: the board waited in its bootloader</source>
+        <translation>无法备份：主板停留在引导程序中</translation>
+    </message>
+    <message>
+        <source>the controller waits in its bootloader, its firmware missing; --recover with --firmware writes it</source>
+        <translation>控制器停留在引导程序中，固件缺失；使用 --recover 和 --firmware 可写入固件</translation>
+    </message>
+    <message>
+        <source>the controller waits in its bootloader</source>
+        <translation>控制器停留在引导程序中</translation>
+    </message>
+    <message>
+        <source>the parameters could not be backed up to %1: %2</source>
+        <translation>无法将参数备份到 %1：%2</translation>
+    </message>
+    <message>
+        <source>interrupted; nothing was flashed</source>
+        <translation>已中断；未刷写任何内容</translation>
+    </message>
+    <message>
+        <source>the port was lost during the upgrade</source>
+        <translation>升级过程中端口断开</translation>
+    </message>
+    <message>
+        <source>the bootloader stopped answering</source>
+        <translation>引导程序停止应答</translation>
+    </message>
+    <message>
+        <source>the upgrade was stopped</source>
+        <translation>升级已停止</translation>
+    </message>
+    <message>
+        <source>its application was erased: the board waits in its bootloader until --recover writes a firmware</source>
+        <translation>其应用程序已被擦除：主板将停留在引导程序中，直到 --recover 写入固件</translation>
+    </message>
+    <message>
+        <source>%1 reads back %2, not %3</source>
+        <translation>%1 读回的值为 %2，而不是 %3</translation>
+    </message>
+    <message>
+        <source>the port cannot be opened: %1</source>
+        <translation>无法打开端口：%1</translation>
+    </message>
+    <message>
+        <source>no answer from the controller</source>
+        <translation>控制器无应答</translation>
+    </message>
+    <message>
+        <source>the controller refused the action</source>
+        <translation>控制器拒绝了该操作</translation>
+    </message>
+    <message>
+        <source>the controller did not confirm the action</source>
+        <translation>控制器未确认该操作</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,14 @@
 #include "portnaming.h"
 #include "recordcodec.h"
 #include "simprocess.h"
+#include "smalldisk.h"
+#include "stationreport.h"
+#include "stationroster.h"
+#include "stationrun.h"
 #include "telemetryrecorder.h"
 
+#include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -19,6 +25,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -116,6 +123,31 @@ QByteArray parameterFile(const QByteArray &from, const QByteArray &to)
     return from.isEmpty() ? text : text.replace(from, to);
 }
 
+// The report's lines, each parsed; an empty object for a line that is no JSON object.
+QList<QJsonObject> reportLines(const QByteArray &text)
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            lines << QJsonDocument::fromJson(line).object();
+    }
+    return lines;
+}
+
+QStringList stepNames(const QJsonObject &line)
+{
+    QStringList names;
+    for (const QJsonValue &step : line.value(QStringLiteral("steps")).toArray())
+        names << step.toObject().value(QStringLiteral("step")).toString();
+    return names;
+}
+
+QString sha256Of(const QString &path)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 class tst_Cli : public QObject
@@ -130,6 +162,14 @@ private slots:
     void interruptedFlash();
     void portLostDuringFlash();
     void parallelFlashBackups();
+    void stationCases_data();
+    void stationCases();
+    void stationBoards();
+    void stationWatch();
+    void stationRoster_data();
+    void stationRoster();
+    void stationReportOnFullDisk();
+    void stationRunUsbIds();
 };
 
 // What else a row checks beyond its exit status and message.
@@ -611,6 +651,353 @@ void tst_Cli::parallelFlashBackups()
     named.removeDuplicates();
     QCOMPARE(named.size(), 3);
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("firmware-parameters-*.conf")}).size(), 3);
+}
+
+// What the station refuses before it touches a port, and the boards found in their bootloader.
+void tst_Cli::stationCases_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("arguments"); // %port, %dir are replaced
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("verdict"); // of the one report line; empty: no line, no request
+
+    const QStringList files{"--firmware", "%dir/firmware.syaf2", "--config", "%dir/p.conf"};
+    QTest::newRow("in its bootloader")
+        << QStringList{"--start-in-bootloader", "--boot-image", "%dir/received.bin"}
+        << QStringList{"station", "--ports", "%port"} + files << int(ExitStatus::BoardsFailed)
+        << "waits in its bootloader, its firmware missing; --recover"
+        << "failed";
+    QTest::newRow("recovered") << QStringList{"--start-in-bootloader", "--boot-image",
+                                              "%dir/received.bin"}
+                               << QStringList{"station", "--recover", "--ports", "%port"} + files
+                               << int(ExitStatus::Success) << "Boards: 1 passed, 0 failed."
+                               << "passed";
+    QTest::newRow("bad parameter file")
+        << QStringList() << QStringList{"station", "--ports", "%port", "--config", "%dir/bad.conf"}
+        << int(ExitStatus::InvalidFile) << "No board was touched." << QString();
+    QTest::newRow("bad firmware file")
+        << QStringList() << QStringList{"station", "--ports", "%port", "--firmware", "%dir/p.conf"}
+        << int(ExitStatus::InvalidFile) << "No board was touched." << QString();
+    QTest::newRow("report not writable")
+        << QStringList()
+        << QStringList{"station", "--ports", "%port", "--report", "%dir/none/r.jsonl"} + files
+        << int(ExitStatus::Failed) << "cannot be opened for appending" << QString();
+    QTest::newRow("neither ports nor all")
+        << QStringList() << QStringList{"station"} + files << int(ExitStatus::BadUsage)
+        << "either --ports or --all" << QString();
+    QTest::newRow("nothing to do")
+        << QStringList() << QStringList{"station", "--ports", "%port"} << int(ExitStatus::BadUsage)
+        << "--firmware, --config" << QString();
+}
+
+void tst_Cli::stationCases()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, verdict);
+
+    QTemporaryDir dir;
+    const QByteArray image = firmwareImage();
+    writeFile(dir.filePath(QStringLiteral("firmware.syaf2")), headerWord + image);
+    writeFile(dir.filePath(QStringLiteral("p.conf")), parameterFile({}, {}));
+    writeFile(dir.filePath(QStringLiteral("bad.conf")),
+              parameterFile("Kavrel_roll_max_rate=0", "Kavrel_roll_max_rate=999"));
+    simArguments.replaceInStrings(QStringLiteral("%dir"), dir.path());
+    SimProcess sim(simArguments + QStringList{QStringLiteral("--trace"), QStringLiteral("-")});
+    QVERIFY(!sim.portPath().isEmpty());
+    arguments.replaceInStrings(QStringLiteral("%port"), sim.portPath());
+    arguments.replaceInStrings(QStringLiteral("%dir"), dir.path());
+    arguments << QStringLiteral("--timeout") << answerTimeout;
+
+    // Without --report the lines go to standard output.
+    const SessionRun run = runSession(arguments);
+    QVERIFY2(run.status == status, qPrintable(run.messages));
+    QVERIFY2(run.messages.contains(message), qPrintable(run.messages));
+    const QList<QJsonObject> lines = reportLines(run.output.toUtf8());
+    if (verdict.isEmpty()) {
+        QVERIFY(lines.isEmpty());
+        QVERIFY(std::none_of(sim.lines().begin(), sim.lines().end(),
+                             [](const QString &line) { return line.startsWith("REQ"); }));
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject &line = lines.first();
+    QCOMPARE(line.value("verdict").toString(), verdict);
+    QCOMPARE(line.value("port").toString(), sim.portPath());
+    // Either way no backup could be made, and the line says so.
+    QVERIFY(line.value("backup").isNull());
+    QVERIFY(line.value("backupNote").toString().contains("no backup was possible"));
+    if (verdict == QLatin1String("failed")) {
+        QCOMPARE(stepNames(line), QStringList{"connect"});
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("received.bin"))));
+        return;
+    }
+    QCOMPARE(stepNames(line),
+             (QStringList{"connect", "backup", "flash", "reconnect", "write", "verify"}));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("received.bin"))), image);
+    QCOMPARE(line.value("readBack").toObject(), line.value("written").toObject());
+}
+
+// Three boards, one of them failing in its erase stage: two pass, one fails, each on its own
+// parameters and its own backup; the report gains three lines, and a second run appends.
+void tst_Cli::stationBoards()
+{
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath(QStringLiteral("firmware.syaf2"));
+    const QByteArray image = firmwareImage();
+    writeFile(firmware, headerWord + image);
+    const QString config = dir.filePath(QStringLiteral("golden.conf"));
+    writeFile(config, parameterFile("Kavrel_motor_torque_pan=0", "Kavrel_motor_torque_pan=77"));
+    const QString report = dir.filePath(QStringLiteral("report.jsonl"));
+
+    const QList<int> rates{11, 22, 33};
+    std::vector<std::unique_ptr<SimProcess>> sims;
+    QStringList ports;
+    for (int i = 0; i < 3; ++i) {
+        QStringList arguments{"--boot-image",
+                              dir.filePath(QStringLiteral("received%1.bin").arg(i))};
+        if (i == 1)
+            arguments << "--boot-fault"
+                      << "erase:17";
+        sims.push_back(std::make_unique<SimProcess>(arguments));
+        ports << sims.back()->portPath();
+        QVERIFY(!ports.last().isEmpty());
+        const SessionRun set =
+            runSession({"set", "--port", ports.last(), "--timeout", answerTimeout,
+                        QStringLiteral("pitch_max_rate=%1").arg(rates.at(i))});
+        QVERIFY2(set.status == ExitStatus::Success, qPrintable(set.messages));
+    }
+
+    QProcess station;
+    station.start(QStringLiteral(KAVREL_CLI_PATH),
+                  {"station", "--ports", ports.join(QLatin1Char(',')), "--firmware", firmware,
+                   "--config", config, "--save", "--report", report, "--timeout", answerTimeout});
+    QVERIFY(station.waitForFinished(120000));
+    const QString err = QString::fromUtf8(station.readAllStandardError());
+    QVERIFY2(station.exitCode() == ExitStatus::BoardsFailed, qPrintable(err));
+    QVERIFY2(err.contains("Boards: 2 passed, 1 failed.") &&
+                 err.contains(QStringLiteral("Failed: %1 (flash: ").arg(ports[1])),
+             qPrintable(err));
+    QVERIFY(station.readAllStandardOutput().isEmpty());
+
+    const QByteArray firstRun = readFile(report);
+    const QList<QJsonObject> lines = reportLines(firstRun);
+    QCOMPARE(lines.size(), 3);
+    QStringList backups;
+    for (const QJsonObject &line : lines) {
+        const qsizetype board = ports.indexOf(line.value("port").toString());
+        QVERIFY2(board >= 0, qPrintable(line.value("port").toString()));
+        QCOMPARE(line.value("firmware").toObject().value("sha256").toString(), sha256Of(firmware));
+        QCOMPARE(line.value("config").toObject().value("sha256").toString(), sha256Of(config));
+        QVERIFY(!line.value("time").toString().isEmpty());
+        QVERIFY(!line.value("firmwareBefore").toString().isEmpty());
+        QCOMPARE(line.value("parametersBefore").toObject().value("Kavrel_pitch_max_rate").toInt(),
+                 rates.at(board));
+        // Each board's backup holds its own parameters.
+        const QString backup = line.value("backup").toString();
+        GimbalParam backedUp = {};
+        QCOMPARE(ParameterFile::read(backup, &backedUp).status, ParameterFile::Ok);
+        QCOMPARE(int(backedUp.pitch_max_rate), rates.at(board));
+        backups << backup;
+        const QJsonArray steps = line.value("steps").toArray();
+        for (const QJsonValue &step : steps)
+            QVERIFY(step.toObject().value("ms").toInteger(-1) >= 0);
+        if (board == 1) {
+            QCOMPARE(line.value("verdict").toString(), QStringLiteral("failed"));
+            QCOMPARE(stepNames(line), (QStringList{"connect", "backup", "flash"}));
+            QCOMPARE(steps.last().toObject().value("result").toString(), QStringLiteral("failed"));
+            QVERIFY(line.value("failure").toString().contains("Erase Error"));
+            QVERIFY(!line.contains("written"));
+            continue;
+        }
+        QCOMPARE(line.value("verdict").toString(), QStringLiteral("passed"));
+        QCOMPARE(stepNames(line), (QStringList{"connect", "backup", "flash", "reconnect", "write",
+                                               "verify", "save"}));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("received%1.bin").arg(board))), image);
+        const QJsonObject written = line.value("written").toObject();
+        QCOMPARE(written.value("Kavrel_motor_torque_pan").toInt(), 77);
+        QCOMPARE(line.value("readBack").toObject(), written);
+        QVERIFY(!line.value("firmwareAfter").toString().isEmpty());
+    }
+    backups.removeDuplicates();
+    QCOMPARE(backups.size(), 3);
+
+    // A second run appends its line; the lines before it stay as they were.
+    const SessionRun again = runSession({"station", "--ports", ports[0], "--config", config,
+                                         "--report", report, "--timeout", answerTimeout});
+    QVERIFY2(again.status == ExitStatus::Success, qPrintable(again.messages));
+    const QByteArray secondRun = readFile(report);
+    QVERIFY(secondRun.startsWith(firstRun));
+    const QList<QJsonObject> appended = reportLines(secondRun.mid(firstRun.size()));
+    QCOMPARE(appended.size(), 1);
+    QCOMPARE(stepNames(appended.first()), (QStringList{"connect", "backup", "write", "verify"}));
+    QCOMPARE(appended.first().value("firmwareAfter"), appended.first().value("firmwareBefore"));
+}
+
+// Watching every port: the board there at the start, one plugged in later and the first one
+// plugged in again are each taken on once; a serial device that is no controller is left alone.
+void tst_Cli::stationWatch()
+{
+    // A runtime folder of this test's own: the simulators it starts are the only ones announced.
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+    if (PortNaming::announcementFolder().isEmpty())
+        QSKIP("no private runtime folder to announce the simulators' ports in");
+
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("golden.conf"));
+    writeFile(config, parameterFile({}, {}));
+    const QString report = dir.filePath(QStringLiteral("report.jsonl"));
+    const QString boardA = dir.filePath(QStringLiteral("boardA"));
+    auto simA = std::make_unique<SimProcess>(QStringList{"--link", boardA});
+    QVERIFY(!simA->portPath().isEmpty());
+
+    QProcess station;
+    station.start(QStringLiteral(KAVREL_CLI_PATH),
+                  {"station", "--all", "--watch", "--config", config, "--report", report,
+                   "--timeout", answerTimeout});
+    QByteArray err;
+    const auto reportedPorts = [&] {
+        err += station.readAllStandardError();
+        QStringList ports;
+        for (const QJsonObject &line : reportLines(readFile(report)))
+            ports << line.value("port").toString() + QLatin1Char(' ') +
+                         line.value("verdict").toString();
+        return ports;
+    };
+    const QString passedA = boardA + QStringLiteral(" passed");
+    QTRY_COMPARE_WITH_TIMEOUT(reportedPorts(), QStringList{passedA}, 60000);
+
+    SimProcess simB;
+    QVERIFY(!simB.portPath().isEmpty());
+    const QString passedB = simB.portPath() + QStringLiteral(" passed");
+    QTRY_COMPARE_WITH_TIMEOUT(reportedPorts(), (QStringList{passedA, passedB}), 60000);
+
+    // Unplugged, and plugged in again once the station has seen it go.
+    simA.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += station.readAllStandardError()).contains(boardA.toUtf8() + ": unplugged"), 60000);
+    simA = std::make_unique<SimProcess>(QStringList{"--link", boardA});
+    QVERIFY(!simA->portPath().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(reportedPorts(), (QStringList{passedA, passedB, passedA}), 60000);
+
+    ::kill(pid_t(station.processId()), SIGINT);
+    QVERIFY(station.waitForFinished(60000));
+    err += station.readAllStandardError();
+    QVERIFY2(station.exitCode() == ExitStatus::Success, err.constData());
+    QVERIFY2(err.contains("Boards: 3 passed, 0 failed."), err.constData());
+    // Nothing else was taken on while the boards stayed plugged in.
+    QCOMPARE(reportLines(readFile(report)).size(), 3);
+}
+
+// Which boards a watching station takes on. A script step is "ports A B#7 => A" (the port list,
+// B with USB serial number 7, and the boards it must take on) or "done A" (A's turn ended).
+void tst_Cli::stationRoster_data()
+{
+    QTest::addColumn<QStringList>("names"); // --ports; empty: every port
+    QTest::addColumn<QStringList>("script");
+
+    QTest::newRow("stays plugged in")
+        << QStringList()
+        << QStringList{"ports A => A", "done A", "ports A => ", "ports A B => B", "ports B A => "};
+    QTest::newRow("plugged in again")
+        << QStringList() << QStringList{"ports A => A", "done A", "ports => ", "ports A => A"};
+    QTest::newRow("restarts during its turn")
+        << QStringList()
+        << QStringList{"ports A => A", "ports => ", "ports A => ", "done A", "ports A => "};
+    QTest::newRow("comes back on another port during its turn")
+        << QStringList()
+        << QStringList{"ports A#7 => A#7", "ports B#7 => ", "done A#7", "ports B#7 => "};
+    QTest::newRow("one adapter's ports share a serial number")
+        << QStringList()
+        << QStringList{"ports A#7 B#7 => A#7 B#7", "done A#7", "ports A#7 B#7 => "};
+    QTest::newRow("only the ports named")
+        << QStringList{"B"}
+        << QStringList{"ports A B => B", "done B", "ports A => ", "ports A B => B"};
+}
+
+void tst_Cli::stationRoster()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, script);
+    const auto entry = [](const QString &text) {
+        const QStringList parts = text.split(QLatin1Char('#'));
+        PortEntry port;
+        port.name = parts.first();
+        if (parts.size() > 1)
+            port.serialNumber = parts.last();
+        return port;
+    };
+    const auto label = [](const PortEntry &port) {
+        return port.serialNumber.isEmpty() ? port.name : port.name + '#' + port.serialNumber;
+    };
+    StationRoster roster(names);
+    for (const QString &step : script) {
+        if (step.startsWith(QLatin1String("done "))) {
+            roster.finished(entry(step.mid(5)));
+            continue;
+        }
+        const QStringList sides = step.mid(6).split(QStringLiteral("=>"));
+        QList<PortEntry> ports;
+        for (const QString &port : sides.first().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            ports << entry(port);
+        QStringList arrived;
+        for (const PortEntry &port : roster.arrivals(ports))
+            arrived << label(port);
+        QCOMPARE(arrived.join(QLatin1Char(' ')), sides.last().trimmed());
+    }
+}
+
+// A line that does not fit on the disk is refused whole: the lines before it stay readable and
+// nothing of it is left to spoil the next.
+void tst_Cli::stationReportOnFullDisk()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("mounting a small disk needs root");
+    const QString path = disk.filePath(QStringLiteral("report.jsonl"));
+    StationReport report;
+    QVERIFY(report.open(path));
+    const QJsonObject first{{"port", "ttyUSB0"}, {"verdict", "passed"}};
+    QVERIFY2(report.append(first), qPrintable(report.errorString()));
+    QVERIFY(disk.fill(0));
+    // Far more than the room left in the file's last page.
+    const QJsonObject big{{"port", "ttyUSB1"}, {"padding", QString(20000, QLatin1Char('x'))}};
+    QVERIFY(!report.append(big));
+    QVERIFY2(report.errorString().contains(path), qPrintable(report.errorString()));
+    QCOMPARE(readFile(path), StationReport::line(first) + '\n');
+}
+
+// A board behind a USB adapter is reported with the adapter's ids and serial number.
+void tst_Cli::stationRunUsbIds()
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("golden.conf"));
+    writeFile(config, parameterFile({}, {}));
+    SimProcess sim;
+    QVERIFY(!sim.portPath().isEmpty());
+    StationRun::Job job;
+    job.port.name = sim.portPath();
+    job.port.vendorId = 0x10c4;
+    job.port.productId = 0xea60;
+    job.port.serialNumber = QStringLiteral("0001");
+    job.config.path = config;
+    QCOMPARE(ParameterFile::read(config, &job.configuration).status, ParameterFile::Ok);
+    job.answerTimeoutMs = answerTimeout.toInt();
+    StationRun run(job);
+    QJsonObject report;
+    connect(&run, &StationRun::finished, this,
+            [&report](const PortEntry &, StationRun::Verdict, const QJsonObject &line,
+                      const QString &) { report = line; });
+    run.run();
+    QCOMPARE(report.value("verdict").toString(), QStringLiteral("passed"));
+    QCOMPARE(report.value("usb").toObject(),
+             (QJsonObject{{"vendorId", "10C4"}, {"productId", "EA60"}, {"serialNumber", "0001"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)
