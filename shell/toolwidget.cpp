@@ -1,5 +1,6 @@
 #include "toolwidget.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,6 +11,9 @@
 #include <iterator>
 
 namespace {
+
+// Characters the port box shows at the least; where the bar has room it grows.
+constexpr int portNameLength = 12;
 
 const char hoverAndPressed[] =
     "QPushButton:hover{border: 1px solid #222222; border-radius: 4px;"
@@ -111,6 +115,12 @@ toolWidget::toolWidget(QWidget *parent) : QWidget(parent)
     portComboBox = new QComboBox(this);
     portComboBox->setFont(QFont(QStringLiteral("Arial")));
     portComboBox->setMinimumSize(60, 20);
+    // A width of its own rather than the first list's: the list arrives after the window is
+    // shown, and the bar should not shift as devices come and go. It takes the room the bar
+    // has; the open list is as wide as its longest entry.
+    portComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    portComboBox->setMinimumContentsLength(portNameLength);
+    portComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portComboBox->setStyleSheet(QLatin1String(comboBoxStyle));
     portComboBox->setAccessibleName(tr("Serial port"));
 
@@ -239,6 +249,8 @@ void toolWidget::showPorts(const QList<PortEntry> &ports)
             index = portComboBox->findData(added.first());
         portComboBox->setCurrentIndex(index >= 0 ? index : 0);
     }
+    portComboBox->view()->setMinimumWidth(portComboBox->view()->sizeHintForColumn(0) +
+                                          portComboBox->view()->frameWidth() * 2);
     m_listed = true;
     if (currentPortName() != chosen)
         emit portChosen(currentPortName());
