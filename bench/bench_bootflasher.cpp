@@ -11,6 +11,7 @@
 // Beside them, as the machine's baseline, a bare pseudo-terminal round trip of 11 bytes.
 // Usage: bench_bootflasher [runs] (default 3).
 
+#include "benchfirmware.h"
 #include "bootflasherlib.h"
 #include "bootprotocol.h"
 #include "simprocess.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int imageLength = 42752;
+using BenchFirmware::imageLength;
 constexpr double byteSeconds = 10.0 / 115200;
 constexpr qint64 byteNs = 10LL * 1000000000LL / 115200;
 
@@ -138,7 +139,7 @@ bool flashOnce(const QTemporaryDir &dir, const QByteArray &image, Result *result
     QFile file(firmware);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(QByteArray::fromHex("78563412") + image);
+    file.write(BenchFirmware::file(image));
     file.close();
 
     SimProcess sim({QStringLiteral("--line-timing"), QStringLiteral("--boot-image"), received,
@@ -206,9 +207,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    QByteArray image(imageLength, Qt::Uninitialized);
-    for (int i = 0; i < imageLength; ++i)
-        image[i] = char((i * 31 + (i >> 8)) & 0xFF);
+    const QByteArray image = BenchFirmware::image();
 
     const double floor = floorSeconds();
     const int blocks = (imageLength + BootProtocol::BlockSize - 1) / BootProtocol::BlockSize;

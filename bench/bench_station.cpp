@@ -6,6 +6,7 @@
 // this process) beside that of the simulators.
 // Usage: bench_station [runs] (default 3; the median run is shown).
 
+#include "benchfirmware.h"
 #include "simprocess.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int imageLength = 42752; // and the 4-byte header word: 42,756 bytes
 const QString lineTiming = QStringLiteral("--line-timing");
 
 double cpuSeconds(int who)
@@ -91,13 +91,11 @@ int main(int argc, char *argv[])
     if (!dir.isValid())
         return 1;
 
-    QByteArray image(imageLength, Qt::Uninitialized);
-    for (int i = 0; i < imageLength; ++i)
-        image[i] = char((i * 31 + (i >> 8)) & 0xFF);
     const QString firmware = dir.filePath(QStringLiteral("firmware.syaf2"));
+    const QByteArray contents = BenchFirmware::file(BenchFirmware::image());
     QFile file(firmware);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(QByteArray::fromHex("78563412") + image) != imageLength + 4)
+        file.write(contents) != contents.size())
         return 1;
     file.close();
     // The configuration: what a simulated board holds, as read reads it.
